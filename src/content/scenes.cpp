@@ -1,0 +1,7 @@
+#include "content/scenes.h"
+
+namespace thicket {
+
+void StartGame() {}
+
+}  // namespace thicket

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace thicket {
+
+class PhysicsWorld {
+public:
+    void Step() {}
+};
+
+}  // namespace thicket

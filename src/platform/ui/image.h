@@ -1,0 +1,23 @@
+// A sprite in an interface rectangle.
+#pragma once
+
+#include "platform/render/sprite.h"
+#include "platform/ui/graphic.h"
+
+namespace thicket {
+
+class Image final : public Graphic {
+public:
+    enum class Fill { None, Horizontal, Radial };
+
+    void SetNativeSize();  // The rectangle takes the sprite's own size.
+
+    // A sprite that has a slice border is drawn sliced. Without a sprite nothing is drawn, unless `isPlain`.
+    const Sprite* sprite = nullptr;
+    bool isPlain = false;
+    bool keepsAspect = false;
+    Fill fill = Fill::None;
+    float fillAmount = 1;  // Drawn as if held within 0 to 1.
+};
+
+}  // namespace thicket

@@ -1,0 +1,18 @@
+// A bar that shows a value from 0 to 1.
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace thicket {
+
+class Image;
+
+class Slider final : public Component {
+public:
+    float Value() const;
+    void SetValue(float value);
+
+    Image* fillImage = nullptr;
+};
+
+}  // namespace thicket
