@@ -28,8 +28,22 @@ const std::vector<Touch>& Touches();  // The oldest first.
 bool WasPressed(Key key);             // In this frame.
 bool IsHeld(Key key);
 
+struct WheelTurn {
+    Vector2 position;
+    Vector2 notches;  // Positive y is away from the player.
+};
+const WheelTurn& Wheel();  // This frame's.
+
+// What was typed in this frame, with a '\b' for each stroke of Backspace.
+const std::string& TypedText();
+const std::string& Composition();
+
+// While a field is being edited, the window takes text input and a phone shows its keyboard.
+bool WantsText();
+void SetWantsText(bool wantsText);
+
 // Called by the engine as a frame begins.
-inline void BeginFrame() {}
+void BeginFrame();
 
 }  // namespace Input
 
@@ -39,7 +53,7 @@ void FingerDown(int fingerId, Vector2 position);
 void FingerMove(int fingerId, Vector2 position);
 void FingerUp(int fingerId, Vector2 position);
 void Wheel(Vector2 position, Vector2 notches);
-void KeyDown(Key key);
+void KeyDown(Key key);  // A repeat of a held key counts only for Backspace.
 void KeyUp(Key key);
 void Type(std::string text);     // Finished text, as UTF-8.
 void Compose(std::string text);  // The syllable that is still being put together.
