@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/color.h"
+#include "platform/render/sorting_layers.h"
 #include "platform/scene/listed.h"
 
 namespace thicket {
@@ -35,14 +36,21 @@ public:
     virtual void SetClip(std::optional<Rect> clip) = 0;
 };
 
+// Where something shows, with regard to the sprite masks that reach it.
+enum class Masking { None, OnlyInside, OnlyOutside };
+
 class Drawable : public Listed<Drawable> {
 public:
     // Called for each camera that sees the object's layer.
     virtual void Paint(Painter& painter) const = 0;
 
-    // Lower orders are drawn first; within one order, the farthest first.
+    SortingPlace Place() const { return {sortingLayer, sortingOrder}; }
+
+    // Lower places are drawn first; within one place, the farthest first.
+    SortingLayer sortingLayer = SortingLayer::Default;
     int sortingOrder = 0;
     bool isHiddenByMeshes = true;
+    Masking masking = Masking::None;
 };
 
 }  // namespace thicket

@@ -28,14 +28,16 @@ public:
     explicit Sprite(std::string name);
 
     const std::string& Name() const { return _name; }
-    Vector2 Size() const;  // In screen units.
-    SliceBorder Border() const;
+    Vector2 Size() const { return _size; }  // In screen units.
+    SliceBorder Border() const { return _border; }
 
     int Revision() const override;
     Pixels ReadPixels() const override;
 
 private:
     std::string _name;
+    Vector2 _size;
+    SliceBorder _border;
 };
 
 }  // namespace thicket
