@@ -1,0 +1,23 @@
+// Reads the comma-separated data tables. It neither types nor unquotes the cells.
+#pragma once
+
+#include <string_view>
+
+#include "core/streams/table.h"
+
+namespace thicket::CSVStream {
+
+constexpr std::string_view kTableFolder = "Datas";
+
+// The asset "<dataPath>/<fileName>.csv". Without `allowNull`, lines whose first field is empty are skipped.
+// A missing asset, a repeated column and a repeated key are FatalErrors.
+Table ReadResources(std::string_view dataPath, std::string_view fileName, bool allowNull);
+
+// One of the game's own tables.
+inline Table ReadTable(std::string_view name) {
+    return ReadResources(kTableFolder, name, true);
+}
+
+Table Parse(std::string_view tableName, std::string_view text, bool allowNull);
+
+}  // namespace thicket::CSVStream
