@@ -1,0 +1,41 @@
+#include "core/enums.h"
+
+#include <array>
+
+namespace thicket {
+namespace {
+
+template <class Enum, class... Names>
+std::string_view NameAmong(Enum value, Names... names) {
+    return std::array{names...}.at(static_cast<std::size_t>(value));
+}
+
+}  // namespace
+
+std::string_view NameOf(SceneIndex value) {
+    return NameAmong(value, "Loading", "MainMenu", "CharacterSelect", "MainPlay_Forest", "MainPlay_Ice",
+                     "MainPlay_Desert", "ItemSelect", "Quest", "Shop", "None");
+}
+
+std::string_view NameOf(EquipType value) {
+    return NameAmong(value, "WEAPON1", "WEAPON2", "HELMET", "ARMOR", "SHOES", "ACCESSARY", "NONE");
+}
+
+std::string_view NameOf(ItemClass value) {
+    return NameAmong(value, "None", "Normal", "Magic", "Rare", "Epic", "Legend");
+}
+
+std::string_view NameOf(ChestType value) {
+    return NameAmong(value, "Normal", "Rare", "Epic", "Char", "Item", "None");
+}
+
+std::string_view NameOf(OptionTarget value) {
+    return NameAmong(value, "W1", "W2", "CH", "GD");
+}
+
+std::string_view NameOf(OptionName value) {
+    return NameAmong(value, "RANGE", "SPEED", "RELOAD", "CRITICAL", "DOTDMG", "SHOTCOUNT", "EFFECTRANGE",
+                     "HPREGEN", "GOLDBONUS");
+}
+
+}  // namespace thicket
