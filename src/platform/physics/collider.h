@@ -22,12 +22,12 @@ public:
     LayerMask WatchedLayers() const { return _watchedLayers; }
 
     Vector3 WorldCenter() const;
+    Vector3 Size() const { return _size; }  // Of the box around the shape, at scale 1.
 
 protected:
     enum class Shape { Box, Sphere, Capsule };
 
     Collider(Shape shape, Vector3 size, Vector3 center);
-    Vector3 Size() const { return _size; }
     void Resize(Vector3 size);
 
 private:
@@ -38,7 +38,7 @@ private:
     void OnMoved() override;
 
     Shape _shape;
-    Vector3 _size;  // Of the box around the shape.
+    Vector3 _size;
     Vector3 _center;
     LayerMask _watchedLayers;
     bool _isTrigger = false;
@@ -48,8 +48,6 @@ private:
 class BoxCollider final : public Collider {
 public:
     explicit BoxCollider(Vector3 size, Vector3 center = {}) : Collider(Shape::Box, size, center) {}
-
-    using Collider::Size;
 };
 
 // Takes the largest of its object's three scales.

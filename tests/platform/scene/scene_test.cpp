@@ -1,0 +1,223 @@
+#include "platform/fault.h"
+#include "platform/scene/scenes.h"
+#include "platform/scene/template.h"
+#include "platform/services/time.h"
+#include "support/engine_test.h"
+
+namespace thicket {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Steps = std::vector<std::string>;
+
+// Notes its steps, and does whatever a test gives it to do in them.
+class Probe final : public Component {
+public:
+    explicit Probe(Steps& steps) : _steps(steps) {}
+
+    std::map<std::string, std::function<void()>> on;
+
+private:
+    void Note(const std::string& step) {
+        _steps.push_back(Object().Name() + " " + step);
+        if (on.contains(step)) on[step]();
+    }
+
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnFrame() override { Note("frame"); }
+    void OnLateFrame() override { Note("late"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+
+    Steps& _steps;
+};
+
+class Scene : public EngineTest {
+protected:
+    // The probes write to `steps` until they are gone.
+    ~Scene() override { engine.reset(); }
+
+    Probe& AddProbe(std::string name) { return SceneObject::Create(std::move(name)).Add<Probe>(steps); }
+
+    Steps StepsOfNextFrame() {
+        steps.clear();
+        RunFrames();
+        return steps;
+    }
+
+    Sequence CountFrames(std::function<void()> each = {}) {
+        while (true) {
+            ++count;
+            if (each) each();
+            co_await NextFrame();
+        }
+    }
+
+    Steps steps;
+    int count = 0;
+};
+
+TEST_F(Scene, CopyIsCreatedOnlyOnceItsWholeTreeIsWiredAndActive) {
+    const Template<Probe> pair("Top", [this](SceneObject& top) -> Probe& {
+        auto& probe = top.Add<Probe>(steps);
+        top.AddChild("Shown").Add<Probe>(steps);
+        top.AddChild("Hidden").Add<Probe>(steps).SetActive(false);
+        EXPECT_THAT(steps, IsEmpty());
+        return probe;
+    });
+    const Probe& copy = pair.Copy(Scenes::Root());
+    EXPECT_THAT(steps, ElementsAre("Top create", "Shown create", "Top enable", "Shown enable"));
+
+    steps.clear();
+    copy.Object().FindDescendant("Hidden")->SetActive(true);
+    EXPECT_THAT(steps, ElementsAre("Hidden create", "Hidden enable"));
+}
+
+TEST_F(Scene, ObjectMadeDuringAFrameStartsBeforeItsFirstStep) {
+    auto& maker = AddProbe("Maker");
+    RunFrames();
+    maker.on["frame"] = [&] {
+        AddProbe("New");
+        maker.SetEnabled(false);
+    };
+    EXPECT_THAT(StepsOfNextFrame(), ElementsAre("Maker frame", "New create", "New enable", "Maker disable",
+                                                "New start", "New late"));
+    EXPECT_THAT(StepsOfNextFrame(), ElementsAre("New frame", "New late"));
+}
+
+TEST_F(Scene, ObjectThatDestroysItselfLastsToTheEndOfTheFrameAndEmptiesItsHandles) {
+    const Ref<Probe> probe = &AddProbe("A");
+    const Ref<SceneObject> child = &probe->Object().AddChild("Child");
+    RunFrames();
+    probe->on["frame"] = [&] {
+        probe->Object().Destroy();
+        probe->Object().Destroy();
+        child->Destroy();
+    };
+    EXPECT_THAT(StepsOfNextFrame(), ElementsAre("A frame", "A late", "A disable", "A destroy"));
+    EXPECT_FALSE(probe);
+    EXPECT_EQ(child.Get(), nullptr);
+    EXPECT_THROW(probe->SetActive(true), std::logic_error);
+}
+
+TEST_F(Scene, SceneChangeFromAStepWaitsForTheFrameAndSparesWhatIsKept) {
+    Scenes::Register(1, [this](SceneObject& scene) { scene.AddChild("Next").Add<Probe>(steps); });
+    const Ref<Probe> kept = &AddProbe("Kept");
+    kept->Object().KeepAcrossScenes();
+    kept->SetEnabled(false);
+    kept->StartSequence(CountFrames());
+    auto& old = AddProbe("Old");
+    RunFrames();
+
+    old.on["frame"] = [] { Scenes::Load(1); };
+    EXPECT_THAT(StepsOfNextFrame(), ElementsAre("Old frame", "Old late", "Old disable", "Old destroy",
+                                                "Next create", "Next enable"));
+    RunFrames();
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(count, 4);
+    EXPECT_THROW(Scenes::Load(2), std::out_of_range);
+}
+
+TEST_F(Scene, HeldSceneOpensWhenItIsAllowedTo) {
+    Scenes::Register(1, [](SceneObject&) {});
+    const auto load = Scenes::LoadInBackground(1);
+    load->allowActivation = false;
+    RunFrames(5);
+    EXPECT_EQ(Scenes::ActiveIndex(), Scenes::kNone);
+    load->allowActivation = true;
+    RunFrames();
+    EXPECT_TRUE(load->isDone);
+    EXPECT_EQ(Scenes::ActiveIndex(), 1);
+}
+
+TEST_F(Scene, StepOrSequenceThatThrowsIsAFaultAndTheOthersGoOn) {
+    auto& faulty = AddProbe("Faulty");
+    AddProbe("Sound");
+    RunFrames();
+    faulty.on["frame"] = [] { throw std::runtime_error("broken step"); };
+    const auto sequence = faulty.StartSequence(CountFrames([this] {
+        if (count == 2) throw std::runtime_error("broken sequence");
+    }));
+    EXPECT_THAT(StepsOfNextFrame(), ElementsAre("Faulty frame", "Sound frame", "Faulty late", "Sound late"));
+    EXPECT_FALSE(sequence.IsRunning());
+    EXPECT_EQ(TakeFaults(), 2);
+    EXPECT_EQ(CountLogged("broken", LogLevel::Error), 2);
+}
+
+TEST_F(Scene, FatalErrorStopsTheEngineWithItsOwnMessage) {
+    AddProbe("A").on["frame"] = [] { throw FatalError("first"); };
+    AddProbe("B").on["frame"] = [] { throw FatalError("second"); };
+    RunFrames();
+    EXPECT_TRUE(engine->HasQuit());
+    EXPECT_EQ(TakeFatalMessage(), "first");
+}
+
+TEST_F(Scene, SequenceEndsHoweverItIsStoppedFromWithin) {
+    const std::vector<std::function<void(Probe&, SequenceHandle&)>> endings{
+        [](Probe&, SequenceHandle& self) { self.Stop(); },
+        [](Probe& owner, SequenceHandle&) { owner.Object().Destroy(); },
+        [](Probe& owner, SequenceHandle&) {
+            owner.SetActive(false);
+            owner.SetActive(true);
+        },
+    };
+    for (const auto& end : endings) {
+        count = 0;
+        auto& owner = AddProbe("Owner");
+        SequenceHandle self;
+        self = owner.StartSequence(CountFrames([&] {
+            if (count == 3) end(owner, self);
+        }));
+        RunFrames(6);
+        EXPECT_EQ(count, 3);
+        EXPECT_FALSE(self.IsRunning());
+    }
+}
+
+TEST_F(Scene, SequenceDoesNotStartOnAnInactiveObjectNorOutliveItsFirstStretch) {
+    auto& owner = AddProbe("Owner");
+    owner.StartSequence(CountFrames([&] { owner.SetActive(false); }));
+    owner.StartSequence(CountFrames());
+    RunFrames(3);
+    EXPECT_EQ(count, 1);
+}
+
+Sequence NoteWaits(Steps* steps) {
+    co_await Seconds(7.0f / 30);
+    steps->push_back(Format("waited until frame {}", Time::FrameCount()));
+    co_await EndOfFrame();
+    steps->emplace_back("end of frame");
+}
+
+TEST_F(Scene, WaitsEndAtTheirPlaceInTheFrame) {
+    AddProbe("A").StartSequence(NoteWaits(&steps));
+    RunFrames(6);
+    draw = [this] { steps.emplace_back("draw"); };
+    EXPECT_THAT(StepsOfNextFrame(),
+                ElementsAre("A frame", "waited until frame 7", "A late", "draw", "end of frame"));
+
+    engine->Frame(5);
+    EXPECT_FLOAT_EQ(Time::Delta(), 0.1f);
+}
+
+TEST_F(Scene, ChildFollowsItsParentAndKeepsItsPlaceWhenMoved) {
+    auto& parent = SceneObject::Create("Parent");
+    auto& child = parent.AddChild("Child", {0, 0, 1});
+    EXPECT_THAT(child.Position(), IsNear(kForward, 1e-5f));
+    parent.SetPosition({10, 0, 0});
+    parent.SetLocalScale({2, 2, 2});
+    parent.SetRotation(Euler(0, 90, 0));
+    EXPECT_THAT(child.Position(), IsNear(Vector3(12, 0, 0), 1e-5f));
+
+    child.LookAt({12, 3, -3});
+    child.SetParent(Scenes::Root());
+    EXPECT_THAT(child.LocalPosition(), IsNear(Vector3(12, 0, 0), 1e-5f));
+    EXPECT_THAT(child.LocalScale(), IsNear(Vector3(2, 2, 2), 1e-5f));
+    EXPECT_THAT(child.Forward(), IsNear(Normalized(Vector3(0, 1, -1)), 1e-5f));
+}
+
+}  // namespace
+}  // namespace thicket
