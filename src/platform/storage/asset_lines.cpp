@@ -24,6 +24,11 @@ bool ParseWhole(std::string_view word, T& value, Base... base) {
 AssetLine::AssetLine(std::string place, std::vector<std::string> words)
     : _place(std::move(place)), _words(std::move(words)) {}
 
+bool AssetLine::AtNumber() const {
+    float value = 0;
+    return !AtEnd() && ParseWhole(_words[_next], value);
+}
+
 bool AssetLine::Accept(std::string_view word) {
     if (AtEnd() || _words[_next] != word) return false;
     ++_next;

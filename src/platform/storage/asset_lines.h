@@ -16,6 +16,7 @@ public:
     AssetLine(std::string place, std::vector<std::string> words);
 
     bool AtEnd() const { return _next == _words.size(); }
+    bool AtNumber() const;
     bool Accept(std::string_view word);  // Takes the next word only if it is this one.
     std::string Word();
     float Number();
