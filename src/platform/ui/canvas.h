@@ -2,6 +2,8 @@
 // that see its object's layer. Its object also carries a UiRect.
 #pragma once
 
+#include <vector>
+
 #include "platform/render/drawable.h"
 
 namespace thicket {
@@ -14,13 +16,26 @@ public:
     Canvas() = default;
 
     // On the screen: it keeps itself in front of the orthographic camera and fills its view, one canvas unit
-    // to a screen unit.
+    // to a screen unit. No other camera draws it.
     explicit Canvas(Camera& camera);
 
+    // The running screen canvases, the topmost first.
+    static std::vector<Canvas*> AllOnScreen();
+
+    const Camera* ScreenCamera() const { return _camera.Get(); }
     Rect LocalRect() const;
     float ScaleFactor() const;  // Screen units to a canvas unit.
 
+    // Done in every frame; a scene's builder calls it to have true sizes and positions at once.
+    void FitToScreen();
+
     void Paint(Painter& painter) const override;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Ref<Camera> _camera;
 };
 
 }  // namespace thicket

@@ -6,11 +6,14 @@
 
 namespace thicket {
 
+class Brush;
 class UiRect;
 
 class Graphic : public Component {
 public:
     UiRect& GetRect() const;
+
+    virtual void Paint(const Brush& brush) const = 0;
 
     Color color;
 

@@ -11,11 +11,13 @@ public:
     enum class Fill { None, Horizontal, Radial };
 
     void SetNativeSize();  // The rectangle takes the sprite's own size.
+    void Paint(const Brush& brush) const override;
 
     // A sprite that has a slice border is drawn sliced. Without a sprite nothing is drawn, unless `isPlain`.
     const Sprite* sprite = nullptr;
     bool isPlain = false;
     bool keepsAspect = false;
+    bool isTiled = false;  // Repeated at its own size from the top left.
     Fill fill = Fill::None;
     float fillAmount = 1;  // Drawn as if held within 0 to 1.
 };

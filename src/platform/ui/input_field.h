@@ -13,11 +13,29 @@ class Text;
 
 class InputField final : public Selectable {
 public:
+    InputField() { pressedScale = 1; }
+
+    void OnPointerClick(const PointerEvent& event) override;
+    void BeginEditing();
+    void EndEditing();
+    bool IsEditing() const { return _isEditing; }
+
     std::string text;
     int characterLimit = 0;  // 0 is none.
     Text* label = nullptr;
     Text* placeholder = nullptr;
+    bool isEditedAtOnce = false;  // Needs no tap when it appears.
     Event<InputField&> onEndEdit;
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+    void OnDisable() override;
+    bool IsTouchedElsewhere() const;
+    void StopEditing();
+    void Show();
+
+    bool _isEditing = false;
 };
 
 }  // namespace thicket

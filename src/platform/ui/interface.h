@@ -1,12 +1,24 @@
-// The interface toolkit's share of a frame, called by the engine.
+// The interface toolkit's share of a frame, called by the engine, and what lies under a point of the screen.
 #pragma once
 
-namespace thicket::Interface {
+#include <vector>
+
+#include "platform/math.h"
+
+namespace thicket {
+
+class SceneObject;
+
+namespace Interface {
 
 // Brings every rectangle of every running canvas up to date.
-inline void LayOut() {}
+void LayOut();
 
 // Turns this frame's touches into pointer events.
-inline void DispatchPointers() {}
+void DispatchPointers();
 
-}  // namespace thicket::Interface
+// The elements that take touches there, the topmost first.
+std::vector<SceneObject*> ElementsAt(Vector2 screenPoint);
+
+}  // namespace Interface
+}  // namespace thicket

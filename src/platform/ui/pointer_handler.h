@@ -1,4 +1,5 @@
-// What a component implements to get the touches on its element. Every finger is followed on its own.
+// What a component implements to get the touches on its element. Every finger is followed on its own,
+// and an element that one finger holds ignores the others.
 #pragma once
 
 #include "platform/math.h"
@@ -28,6 +29,7 @@ class DragHandler {
 public:
     virtual ~DragHandler() = default;
 
+    virtual void OnGrab() {}  // A finger has landed, and may or may not drag.
     virtual void OnBeginDrag(const PointerEvent& /*event*/) {}  // Once the finger has gone a few units.
     virtual void OnDrag(const PointerEvent& /*event*/) {}       // In each frame in which it moved.
     virtual void OnEndDrag(const PointerEvent& /*event*/) {}

@@ -11,10 +11,25 @@ class UiRect;
 
 class ScrollView final : public Component, public DragHandler {
 public:
+    void OnGrab() override;
+    void OnBeginDrag(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+    void OnEndDrag(const PointerEvent& event) override;
+    void OnScroll(const PointerEvent& event) override;
+
     // A child. Both have their pivot at the top left, so local position zero is the start.
     UiRect* content = nullptr;
     bool isHorizontal = false;
     Vector2 velocity;
+
+private:
+    void OnLateFrame() override;
+    void OnDisable() override;
+    Vector2 Axis() const;
+    void MoveContent(Vector2 offset);
+
+    Vector2 _draggedThisFrame;
+    bool _isDragged = false;
 };
 
 }  // namespace thicket

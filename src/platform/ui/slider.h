@@ -9,10 +9,13 @@ class Image;
 
 class Slider final : public Component {
 public:
-    float Value() const;
+    float Value() const { return _value; }
     void SetValue(float value);
 
     Image* fillImage = nullptr;
+
+private:
+    float _value = 0;
 };
 
 }  // namespace thicket
