@@ -54,7 +54,15 @@ int EngineTest::CountLogged(std::string_view text, std::optional<LogLevel> level
 void EngineTest::ReplaceAsset(std::string_view asset, std::string_view content) {
     const fs::path copy = folder.Path() / "assets";
     if (setup.assetsFolder != copy) {
-        fs::copy(setup.assetsFolder, copy, fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        fs::create_directories(copy);
+        for (const auto& entry : fs::recursive_directory_iterator(setup.assetsFolder)) {
+            const fs::path twin = copy / entry.path().lexically_relative(setup.assetsFolder);
+            if (entry.is_directory()) {
+                fs::create_directory(twin);
+            } else {
+                fs::create_symlink(entry, twin);
+            }
+        }
         setup.assetsFolder = copy;
     }
     fs::remove(copy / asset);

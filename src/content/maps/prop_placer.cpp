@@ -1,0 +1,64 @@
+#include "content/maps/prop_placer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace thicket {
+namespace {
+
+constexpr int kWildTurns = 7;  // Shares no factor with the number of sides of most shapes.
+constexpr float kWildStretch = 0.1f;
+constexpr float kWildDarkening = 0.12f;
+constexpr float kTameDarkening = 0.05f;
+
+constexpr float kLowestCaster = 0.35f;
+constexpr float kFullShadeHeight = 1.2f;
+constexpr float kShadeBlur = 0.9f;
+const Vector3 kShadePerHeight{0.28f, 0, 0.2f};
+
+}  // namespace
+
+void PropPlacer::Place(Mesh& mesh, const std::vector<std::string>& models, Vector3 position, int degrees) {
+    const PropShape& shape = Pick(models, degrees);
+    Stand(mesh, shape, position, kOne, 1 - Roll(0, kTameDarkening));
+}
+
+void PropPlacer::PlaceWild(Mesh& mesh, const std::vector<std::string>& models, Vector3 position, float size) {
+    const PropShape& shape = Pick(models, _random.Range(0, kWildTurns) * 360 / kWildTurns);
+    const float stretch = 1 + Roll(-kWildStretch, kWildStretch);
+    Stand(mesh, shape, position, Vector3(1, stretch, 1) * size, 1 - Roll(0, kWildDarkening));
+}
+
+void PropPlacer::PlaceSymbol(Mesh& mesh, CellBlock block) {
+    const MapSymbol& symbol = _plan.symbols.at(_plan.grid[block.first]);
+    if (symbol.isWild) {
+        PlaceWild(mesh, symbol.models, _plan.Center(block));
+    } else {
+        Place(mesh, symbol.models, _plan.Center(block));
+    }
+}
+
+const PropShape& PropPlacer::Pick(const std::vector<std::string>& models, int degrees) {
+    const int index = _random.Range(0, static_cast<int>(models.size()));
+    return _shapes.Get(models.at(static_cast<std::size_t>(index)), degrees);
+}
+
+void PropPlacer::Stand(Mesh& mesh, const PropShape& shape, Vector3 position, Vector3 scale, float tone) {
+    const Matrix4 placement({scale.x, 0, 0, 0}, {0, scale.y, 0, 0}, {0, 0, scale.z, 0}, {position, 1});
+    mesh.Append(shape.mesh, placement, {tone, tone, tone});
+    if (shape.height >= kLowestCaster) CastShade(position, shape.radius * scale.x, shape.height * scale.y);
+}
+
+void PropPlacer::CastShade(Vector3 foot, float radius, float height) {
+    const Vector3 center = foot + kShadePerHeight * height;
+    const float reach = radius + kShadeBlur;
+    const Vector2 corner = GroundPoint(center) - reach - _plan.Bounds({}).min;
+    const int across = FloorToInt(2 * reach) + 2;
+    for (const Cell cell : CellBlock{{FloorToInt(corner.x), FloorToInt(corner.y)}, across, across}.Cells()) {
+        if (!_shade.Area().Contains(cell)) continue;
+        const float nearness = InverseLerp(reach, radius, GroundDistance(center, _plan.Center({cell})));
+        _shade[cell] = std::max(_shade[cell], nearness * Clamp01(height / kFullShadeHeight));
+    }
+}
+
+}  // namespace thicket

@@ -1,0 +1,74 @@
+#include "content/maps/prop_shapes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <span>
+
+#include "platform/render/model.h"
+
+namespace thicket {
+namespace {
+
+// From the corners of the widest view toward the camera.
+const Vector3 kWaysToCamera[] = {
+    {20, 14.3f, -20.4f}, {-20, 14.3f, -20.4f}, {12, 14.3f, -3.8f}, {-12, 14.3f, -3.8f}};
+
+// Little light reaches a prop's foot, which seats it on the ground.
+const Color kFootTint = Color::Hex(0xB4B4CC);
+constexpr float kFootShare = 0.6f;    // Of the prop's height.
+constexpr float kFlatHeight = 0.35f;  // What is lower has no foot.
+
+bool CanBeSeen(const Mesh& mesh, std::span<const std::uint32_t> triangle) {
+    const Vector3 first = mesh.vertices[triangle[0]].position;
+    const Vector3 outward =
+        Cross(mesh.vertices[triangle[1]].position - first, mesh.vertices[triangle[2]].position - first);
+    return std::ranges::any_of(kWaysToCamera, [&](Vector3 way) { return Dot(outward, way) > 0; });
+}
+
+void CopySeenFaces(const Mesh& whole, Mesh& seen) {
+    std::vector<std::optional<std::uint32_t>> copies(whole.vertices.size());
+    for (std::size_t first = 0; first < whole.indices.size(); first += 3) {
+        const auto triangle = std::span(whole.indices).subspan(first, 3);
+        if (!CanBeSeen(whole, triangle)) continue;
+        for (const std::uint32_t corner : triangle) {
+            if (!copies[corner]) {
+                copies[corner] = static_cast<std::uint32_t>(seen.vertices.size());
+                seen.vertices.push_back(whole.vertices[corner]);
+            }
+            seen.indices.push_back(*copies[corner]);
+        }
+    }
+}
+
+void Measure(PropShape& shape) {
+    for (const MeshVertex& vertex : shape.mesh.vertices) {
+        shape.height = std::max(shape.height, vertex.position.y);
+        shape.radius = std::max({shape.radius, std::abs(vertex.position.x), std::abs(vertex.position.z)});
+    }
+}
+
+void DarkenFoot(PropShape& shape) {
+    if (shape.height < kFlatHeight) return;
+    for (MeshVertex& vertex : shape.mesh.vertices) {
+        vertex.color =
+            vertex.color * Lerp(kFootTint, Color::White, vertex.position.y / (kFootShare * shape.height));
+    }
+}
+
+}  // namespace
+
+const PropShape& PropShapes::Get(const std::string& name, int degrees) {
+    const auto [entry, isNew] = _shapes.try_emplace({name, degrees});
+    PropShape& shape = entry->second;
+    if (isNew) {
+        Mesh turned;
+        turned.Append(*LoadModelMesh("props/" + name), Matrix4(AngleAxis(static_cast<float>(degrees), kUp)));
+        CopySeenFaces(turned, shape.mesh);
+        Measure(shape);
+        DarkenFoot(shape);
+    }
+    return shape;
+}
+
+}  // namespace thicket
