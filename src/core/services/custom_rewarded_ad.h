@@ -20,6 +20,9 @@ public:
     void DestroyAds() override {}
     void InitializeCallback() override;
     void SetReward(int coin) { rewardCoin = coin; }
+    void InitializeUnlessAvailable() {
+        if (!available) Initialize();
+    }
 
     AdsEventDelegate OnAdLoadedEvent;
     AdsEventDelegate OnAdfailedEvent;

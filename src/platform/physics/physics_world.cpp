@@ -3,6 +3,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include "platform/fault.h"
+#include "platform/lists.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider_proxy.h"
 #include "platform/scene/scene_object.h"
@@ -55,10 +56,6 @@ btDefaultCollisionConstructionInfo WithoutContactPools() {
     info.m_defaultMaxPersistentManifoldPoolSize = 1;
     info.m_defaultMaxCollisionAlgorithmPoolSize = 1;
     return info;
-}
-
-bool Holds(const std::vector<Ref<Collider>>& list, const Collider* collider) {
-    return std::find(list.begin(), list.end(), collider) != list.end();
 }
 
 }  // namespace
@@ -177,7 +174,7 @@ void PhysicsWorld::NoteEndedContacts(ColliderProxy& mover, std::vector<Report>& 
         if (report.own == &mover.owner) touching.emplace_back(report.other);
     }
     for (const Ref<Collider>& before : std::exchange(mover.touching, touching)) {
-        if (!before || Holds(touching, before.Get())) continue;
+        if (!before || Contains(touching, before.Get())) continue;
         reports.push_back({Report::Kind::ContactEnd, &mover.owner, &mover.body->Object(), before.Get()});
     }
 }
@@ -200,7 +197,7 @@ void PhysicsWorld::Sweep(ColliderProxy& trigger, std::vector<Report>& reports) {
 
     Collider& own = trigger.owner;
     for (const Ref<Collider>& other : trigger.touching) {
-        if (!Holds(before, other.Get()))
+        if (!Contains(before, other.Get()))
             reports.push_back({Report::Kind::TriggerEnter, &own, &own.Object(), other.Get()});
         reports.push_back({Report::Kind::TriggerStay, &own, &own.Object(), other.Get()});
     }

@@ -1,0 +1,39 @@
+#include "match/controls/tap_joystick.h"
+
+#include "platform/ui/image.h"
+
+namespace thicket {
+
+void TapJoystick::OnPointerDown(const PointerEvent& event) {
+    if (!IsReady()) return;
+    _isFirstOut = false;
+    TakeHold();
+    JumpTo(event);
+    OnTapDownEventListener.Raise(MakeEvent(TouchEvent::Down, true));
+}
+
+void TapJoystick::OnDrag(const PointerEvent& event) {
+    if (!IsReady() || !_isTouch) return;
+    if (Follow(event)) {
+        _isFirstOut = true;
+        OnOffBackground(true);
+        SendDrag();
+    } else if (_isFirstOut) {
+        SendCancel();
+        OnOffBackground(false);
+    }
+}
+
+// The input stays as it is: the release tells which way the attack goes.
+void TapJoystick::OnPointerUp(const PointerEvent& /*event*/) {
+    if (!IsReady()) return;
+    if (!_isTouch) return GoHome();
+    LetGo();
+    OnTapUpEventListener.Raise(MakeEvent(TouchEvent::Up, true));
+}
+
+void TapJoystick::ChangeIconImage(const Sprite* sprite) const {
+    _buttonIconImage->sprite = sprite;
+}
+
+}  // namespace thicket
