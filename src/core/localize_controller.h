@@ -6,11 +6,12 @@
 #include <string_view>
 
 #include "core/singleton.h"
+#include "core/streams/data_form.h"
 
 namespace thicket {
 
 // One row of "LocaleDatas".
-struct LocalizeData {
+struct LocalizeData : DataForm {
     std::string ID;
     std::string korean;
     std::string english;
