@@ -5,6 +5,7 @@
 #include "platform/fault.h"
 #include "platform/format.h"
 #include "platform/render/sdl_surface.h"
+#include "platform/render/window_size.h"
 #include "platform/services/device.h"
 
 namespace thicket {
@@ -12,8 +13,6 @@ namespace {
 
 constexpr float kNarrowestShape = 4.0f / 3;
 constexpr float kWidestShape = 2.4f;
-constexpr int kLeastWidth = 320;
-constexpr int kLeastHeight = 240;
 
 [[noreturn]] void FailForDisplay(std::string_view cause) {
     throw FatalError(Format("no usable display: {}", cause));
@@ -44,13 +43,12 @@ SDL_Window* OpenWindow(const WindowSetup& setup) {
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // The renderer has its own.
 
-    const glm::ivec2 size =
-        setup.isOffscreen ? glm::ivec2(kLeastWidth, kLeastHeight) : glm::ivec2(setup.size);
+    const glm::ivec2 size = setup.isOffscreen ? kLeastWindowSize : glm::ivec2(setup.size);
     SDL_Window* window =
         SDL_CreateWindow(setup.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr) FailForDisplay(SDL_GetError());
-    SDL_SetWindowMinimumSize(window, kLeastWidth, kLeastHeight);
+    SDL_SetWindowMinimumSize(window, kLeastWindowSize.x, kLeastWindowSize.y);
     return window;
 }
 

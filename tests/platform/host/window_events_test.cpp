@@ -1,0 +1,74 @@
+#include "platform/host/window_events.h"
+
+#include <SDL2/SDL.h>
+
+#include "platform/render/window.h"
+#include "support/engine_test.h"
+
+namespace thicket {
+namespace {
+
+// The offscreen window is 320x240, so the screen is 960 units wide.
+class Events : public EngineTest {
+protected:
+    void Deliver(std::vector<SDL_Event> happened) {
+        for (SDL_Event& event : happened) SDL_PushEvent(&event);
+        events.Pump();
+        RunFrames();
+    }
+
+    static SDL_Event Finger(SDL_EventType type, SDL_FingerID finger, float x, float y) {
+        return {.tfinger = {.type = type, .touchId = 1, .fingerId = finger, .x = x, .y = y}};
+    }
+
+    static SDL_Event Click(int x, int y, Uint32 mouse = 0) {
+        return {.button = {
+                    .type = SDL_MOUSEBUTTONDOWN, .which = mouse, .button = SDL_BUTTON_LEFT, .x = x, .y = y}};
+    }
+
+    static SDL_Event KeyDown(SDL_Scancode place) { return {.key = {.type = SDL_KEYDOWN, .keysym = {place}}}; }
+
+    Window window{{.isOffscreen = true}};
+    WindowEvents events{window};
+};
+
+TEST_F(Events, FingersAndTheMouseAreEachOneTouch) {
+    Deliver({Finger(SDL_FINGERDOWN, 900, 0.25f, 0.25f), Click(80, 60, SDL_TOUCH_MOUSEID),
+             Finger(SDL_FINGERDOWN, 901, 1, 1), Click(160, 180)});
+    EXPECT_EQ(Screen::Size(), Vector2(960, 720));
+    ASSERT_EQ(Input::Touches().size(), 3U);
+    EXPECT_EQ(Input::Touches()[0].position, Vector2(240, 540));
+    EXPECT_EQ(Input::Touches()[2].position, Vector2(480, 180));
+
+    Deliver({Finger(SDL_FINGERUP, 900, 0.25f, 0.25f), Finger(SDL_FINGERMOTION, 901, 0.5f, 1)});
+    EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::Touches()[1].delta, Vector2(-480, 0));
+    EXPECT_EQ(Input::Touches()[2].phase, TouchPhase::Stationary);
+}
+
+TEST_F(Events, LosingTheFocusLetsGoOfEverythingAndClosingQuits) {
+    Deliver({Click(10, 10), KeyDown(SDL_SCANCODE_W), KeyDown(SDL_SCANCODE_AC_BACK)});
+    EXPECT_TRUE(Input::IsHeld(Key::W));
+    EXPECT_TRUE(Input::WasPressed(Key::Back));
+
+    Deliver({{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}}});
+    EXPECT_FALSE(Input::IsHeld(Key::W));
+    EXPECT_EQ(Input::Touches().at(0).phase, TouchPhase::Canceled);
+
+    Deliver({{.type = SDL_QUIT}});
+    EXPECT_TRUE(engine->HasQuit());
+}
+
+TEST_F(Events, TextIsTakenOnlyWhileAFieldWantsIt) {
+    Deliver({});
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    Input::SetWantsText(true);
+    Deliver(
+        {{.text = {.type = SDL_TEXTINPUT, .text = "한"}}, {.edit = {.type = SDL_TEXTEDITING, .text = "그"}}});
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    EXPECT_EQ(Input::TypedText(), "한");
+    EXPECT_EQ(Input::Composition(), "그");
+}
+
+}  // namespace
+}  // namespace thicket
