@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/audio/audio_device.h"
 #include "platform/engine.h"
 #include "platform/host/window_events.h"
 #include "platform/render/renderer.h"
@@ -23,6 +24,7 @@ Clock::duration TargetFrameLength() {
 void RunInWindow(Engine& engine, Window& window) {
     WindowEvents events(window);
     Renderer renderer(window);
+    AudioDevice audio;
     const auto draw = [&renderer] {
         renderer.Draw();
         renderer.Show();
@@ -35,6 +37,7 @@ void RunInWindow(Engine& engine, Window& window) {
         const Clock::time_point start = Clock::now();
         events.Pump();
         engine.Frame(std::chrono::duration<float>(start - lastStart).count(), draw);
+        audio.Update();
         lastStart = start;
         // Time lost to a slow frame is not made up for with a rush of quick ones.
         due = std::max(due + TargetFrameLength(), Clock::now());

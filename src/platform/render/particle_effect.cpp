@@ -92,7 +92,8 @@ void ReadSetting(AssetLine& line, ParticleEmitter& emitter) {
     } else if (line.Accept("color")) {
         emitter.color = ReadOverLife(line, &AssetLine::HexColor);
     } else {
-        emitter.*ReadOneOf(line, kSpreads, "setting") = ReadSpread(line);
+        const auto spread = ReadOneOf(line, kSpreads, "setting");
+        emitter.*spread = ReadSpread(line);
     }
     if (emitter.life.least <= 0) line.Fail("a life must be longer than 0");
 }
