@@ -42,8 +42,11 @@ struct ChestRewardReturnData {
 };
 
 struct ChestData : DataForm {
+    static constexpr std::string_view kRewardTable = "BoxrewardDatas";
+
     static ChestData Read();
 
+    const ChestPurchaseDataArgs& Chest(ChestType type) const;  // Throws for a kind that has no row.
     ChestRewardReturnData GetChestReward(ChestType type) const;
 
     OrderedMap<ChestRewardDataArgs> chestRewardDictionary;

@@ -25,6 +25,9 @@ public:
     // A trace line with the time in front.
     static void Log(std::string_view log);
 
+    // False after a broken table, while the game is on its way to stopping.
+    bool AreTablesLoaded() const { return _areTablesLoaded; }
+
     bool HasCharacter(std::string_view id) const { return _characterDataDictionary.Contains(id); }
     const CharacterData& GetCharacterForId(std::string_view id) const;  // Throws for an unknown id.
     std::vector<const CharacterData*> CharacterDataList() const;        // In table order.
@@ -41,7 +44,7 @@ public:
 
     int GetChestRequireKey(ChestType type) const { return ShopChestArgs(type).keyCount; }
     int GetChestRequireGem(ChestType type) const { return ShopChestArgs(type).gemCount; }
-    const ChestPurchaseDataArgs& ShopChestArgs(ChestType type) const;
+    const ChestPurchaseDataArgs& ShopChestArgs(ChestType type) const { return _chestData.Chest(type); }
     ChestPopupRewardArgs OpenChest(ChestType type) const;  // Only rolls; nothing is paid or credited.
     std::string GetRandomCardIdx() const;
 
@@ -59,7 +62,7 @@ private:
     void OnCreate() override;
     void LoadOptionData();
     void LoadTables();
-    void CheckChestRewards() const;
+    void CheckReferences() const;
     void LoadDailyShopData();
     void RenewDailyShopData();
 
@@ -72,6 +75,7 @@ private:
     CharLevelUpData _charLevelupData;
     ItemLevelUpData _itemLevelupData;
     thicket::DailyShopData _dailyShopData;
+    bool _areTablesLoaded = false;
 };
 
 }  // namespace thicket

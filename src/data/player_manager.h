@@ -88,7 +88,10 @@ private:
     std::optional<PlayerData> ReadProfile();
     bool MoveUnreadableProfileAside();
     void Gain(int& held, int amount, std::string_view name);
+    bool SpendMoney(int& held, int amount, std::string_view name);
+    bool SpendKeys(int& held, int amount, std::string_view name);
     bool Spend(int& held, int amount);
+    void LogUnknownItems() const;
     EquipSaveData AddToInventory(EquipData item, bool autoSave);
 
     std::filesystem::path _dataPath;

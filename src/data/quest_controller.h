@@ -9,6 +9,7 @@
 #include "core/singleton.h"
 #include "data/daily_quest_data.h"
 #include "data/quest_data.h"
+#include "platform/storage/files.h"
 
 namespace thicket {
 
@@ -28,8 +29,8 @@ private:
     void LoadQuestTable();
     bool IsUsable(const DailyQuestData& record) const;
     DailyQuestData DrawNewDay() const;
-    std::vector<std::string> QuestsOfGroup(char group) const;
-    void Save() const;
+    std::vector<std::string> QuestsOfGroup(char group, std::size_t needed) const;
+    void Save(Durability durability) const;
 
     OrderedMap<QuestData> _questDictionary;
     std::filesystem::path _dataPath;

@@ -40,7 +40,9 @@ private:
 
 using Table = OrderedMap<TableRow>;
 
-// For what is wrong with a table as a whole.
+// For what is found wrong once the rows have become records, and for what is wrong with a table as a whole.
+[[noreturn]] void FailCell(std::string_view tableName, std::string_view key, std::string_view column,
+                           std::string_view problem);
 [[noreturn]] void FailTable(std::string_view tableName, std::string_view problem);
 
 }  // namespace thicket

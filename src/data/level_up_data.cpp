@@ -1,0 +1,88 @@
+#include "data/level_up_data.h"
+
+#include "core/streams/csv_stream.h"
+#include "data/levels.h"
+#include "data/table_codes.h"
+#include "platform/format.h"
+
+namespace thicket {
+namespace {
+
+constexpr std::size_t kStepCount = kMaxLevel - 1;
+constexpr int kNoNextLevel = -1;
+
+// These tables' rows are known by their place, not by their key.
+class CostTable {
+public:
+    explicit CostTable(std::string_view name) : _name(name), _rows(CSVStream::ReadTable(name)) {}
+
+    const TableRow& Row(std::size_t place) const {
+        if (place >= _rows.size()) FailTable(_name, Format("data row {} is missing", place + 1));
+        return _rows.begin()[static_cast<std::ptrdiff_t>(place)].second;
+    }
+
+    void RefuseRowsAfter(std::size_t count) const {
+        if (_rows.size() > count) Row(count).Fail("Lv", Format("only {} rows are allowed", count));
+    }
+
+private:
+    std::string_view _name;
+    Table _rows;
+};
+
+// Every column but the label is one step, in the order of the header.
+std::vector<std::string> StepColumns(const TableRow& row) {
+    std::vector<std::string> columns = row.Columns();
+    std::erase(columns, "Lv");
+    if (columns.size() > kStepCount) row.Fail(columns[kStepCount], "there are more steps than levels");
+    for (int level = 1; columns.size() < kStepCount; ++level) {
+        if (!row.Has(std::to_string(level))) row.Fail(std::to_string(level), "a level step is missing");
+    }
+    return columns;
+}
+
+std::vector<int> ReadSteps(const TableRow& row) {
+    std::vector<int> costs;
+    for (const std::string& column : StepColumns(row)) costs.push_back(row.Int(column));
+    return costs;
+}
+
+std::vector<WPLArgs> ReadGrade(const TableRow& coins, const TableRow& needs, const TableRow& rewards) {
+    std::vector<WPLArgs> levels(1);  // There is no level 0.
+    for (const std::string& column : StepColumns(coins)) {
+        levels.push_back({coins.Int(column), needs.Int(column), rewards.Int(column)});
+        if (levels.back().needExp < 1) needs.Fail(column, "a level must need some experience");
+    }
+    levels.push_back({kNoNextLevel, kNoNextLevel, rewards.Int(std::to_string(kMaxLevel))});
+    return levels;
+}
+
+}  // namespace
+
+CharLevelUpData CharLevelUpData::Read() {
+    const CostTable coins("CharcoinDatas");
+    const CostTable cards("CharexpData");
+    CharLevelUpData data;
+    data.levelUpCoinList = ReadSteps(coins.Row(0));
+    data.weaponUpCoinList = ReadSteps(coins.Row(1));
+    data.levelUpCardList = ReadSteps(cards.Row(0));
+    return data;
+}
+
+ItemLevelUpData ItemLevelUpData::Read() {
+    const CostTable coins("ItemcoinDatas");
+    const CostTable needs("ItemexpDatas");
+    const CostTable rewards("ItemexprewardDatas");
+    ItemLevelUpData data;
+    std::size_t place = 0;
+    for (const auto& [code, grade] : kGearGradeCodes) {
+        data.weaponLevelupDataDictionary[grade] =
+            ReadGrade(coins.Row(place), needs.Row(place), rewards.Row(place));
+        ++place;
+    }
+    coins.RefuseRowsAfter(place);
+    rewards.RefuseRowsAfter(place);
+    return data;
+}
+
+}  // namespace thicket
