@@ -1,5 +1,7 @@
 #include "playtest/fingers.h"
 
+#include <chrono>
+
 #include "platform/engine.h"
 #include "platform/scene/world.h"
 #include "platform/ui/ui_rect.h"
@@ -23,7 +25,12 @@ SceneObject* FindUnder(const SceneObject& parent, std::string_view path) {
 }  // namespace
 
 void Fingers::RunFrames(int count) {
-    for (int frame = 0; frame < count; ++frame) Engine::Current().Frame(kFrameSeconds, draw);
+    for (int frame = 0; frame < count; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        Engine::Current().Frame(kFrameSeconds, draw);
+        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+        if (afterFrame) afterFrame(spent.count());
+    }
 }
 
 void Fingers::RunFor(float seconds) {

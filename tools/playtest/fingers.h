@@ -30,8 +30,8 @@ public:
     void Press(Key key);
     void Type(std::string text);
 
-    // Called at each frame's drawing moment.
-    std::function<void()> draw;
+    std::function<void()> draw;  // Called at each frame's drawing moment.
+    std::function<void(double milliseconds)> afterFrame;
 };
 
 }  // namespace thicket
