@@ -29,6 +29,10 @@ std::string_view NameOf(ChestType value) {
     return NameAmong(value, "Normal", "Rare", "Epic", "Char", "Item", "None");
 }
 
+std::string_view NameOf(Direction value) {
+    return NameAmong(value, "Up", "Down", "Left", "Right", "Middle");
+}
+
 std::string_view NameOf(OptionTarget value) {
     return NameAmong(value, "W1", "W2", "CH", "GD");
 }

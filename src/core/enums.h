@@ -95,5 +95,6 @@ std::string_view NameOf(ItemClass value);
 std::string_view NameOf(ChestType value);
 std::string_view NameOf(OptionTarget value);
 std::string_view NameOf(OptionName value);
+std::string_view NameOf(Direction value);
 
 }  // namespace thicket

@@ -87,7 +87,7 @@ std::vector<Canvas*> Canvas::AllOnScreen() {
     std::vector<Canvas*> canvases(running.rbegin(), running.rend());
     std::erase_if(canvases, [](const Canvas* each) { return !each->_camera || !each->_camera->IsRunning(); });
     std::ranges::stable_sort(canvases, std::greater(), [](const Canvas* each) {
-        return std::pair(each->_camera->order, each->sortingOrder);
+        return std::pair(each->_camera->order, each->Place());
     });
     return canvases;
 }
