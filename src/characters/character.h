@@ -31,6 +31,9 @@ class WorldSprite;
 
 class Character : public Component, public IHittable, public ILifeControllable {
 public:
+    // The fighter whose hit trigger this is, if it is one.
+    static Character* OfHitTrigger(const Collider& collider);
+
     // Set-up, in the order of a spawn.
     void SetData(const IngameCharacterData& data);
     virtual void Initialize();
@@ -164,6 +167,7 @@ protected:
     void StepOnGround(Vector3 step);
     void LeaveWalls();  // After a move that took no notice of them.
     float PlayerSpeedBonus() const;
+    virtual bool KeepsFacing() const { return IsAttackAnim(); }  // Rather than turning the way it walks.
 
     // What goes with an attack: before it, being seen; after it, the animation and the stick's cooldown.
     void FrontAttackSubFunc();
@@ -208,6 +212,8 @@ private:
     void PlayBuffEffect();
     Sequence Push(Vector3 dir, float power);
     Sequence Flee(Vector3 pos);
+
+    static constexpr float kWalkingMargin = 0.05f;
 
     IngameCharacterData _data;
     int _lastAttacker = 0;

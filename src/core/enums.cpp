@@ -17,6 +17,12 @@ std::string_view NameOf(SceneIndex value) {
                      "MainPlay_Desert", "ItemSelect", "Quest", "Shop", "None");
 }
 
+std::string_view NameOf(BuffType value) {
+    if (value < BuffType::ATKUP)
+        return NameAmong(value, "NONE", "SLOW", "STUN", "LOCK", "CHARM", "BLIND", "DOTDMG");
+    return NameAmong(static_cast<int>(value) - static_cast<int>(BuffType::ATKUP), "ATKUP", "HEAL", "SPDUP");
+}
+
 std::string_view NameOf(EquipType value) {
     return NameAmong(value, "WEAPON1", "WEAPON2", "HELMET", "ARMOR", "SHOES", "ACCESSARY", "NONE");
 }

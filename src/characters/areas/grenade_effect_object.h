@@ -35,8 +35,8 @@ protected:
 
     float Radius() const { return _args.effectRange / 2; }
     float EffectScale() const;               // Of a look that was made for the default range.
-    std::vector<Character*> Search() const;  // Everyone within the radius, whatever their state.
-    std::vector<Character*> SearchHittable() const;
+    std::vector<Character*> Search() const;  // Those within the radius whom the thrower may hurt.
+    Particle& PlaceEffectParticle(Vector3 offset, Vector3 scale) const;
 
     WP2Args _args;
 };

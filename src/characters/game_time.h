@@ -1,0 +1,13 @@
+// The time by which fighters and their weapons move.
+#pragma once
+
+#include "core/time_controller.h"
+
+namespace thicket {
+
+// The length of this frame; 0 while the match is paused.
+inline float GameDelta() {
+    return TimeController::Instance().ObjectDeltaTime();
+}
+
+}  // namespace thicket

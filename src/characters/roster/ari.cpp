@@ -1,0 +1,29 @@
+#include "characters/roster/ari.h"
+
+#include <algorithm>
+
+#include "characters/panel/char_info_panel.h"
+
+namespace thicket {
+
+void Ari::Skill() {
+    if (!CanAct() || IsShieldUp()) return;
+    _skillShildAmount = FloorToInt(gameData.SkillPower());
+    RaiseShield(Global::ARI_SKILL_TIME);
+}
+
+void Ari::LoseHp(float value) {
+    if (!IsShieldUp() || !CanBeHurt()) {
+        ShieldFighter::LoseHp(value);
+        return;
+    }
+    const int damage = FloorToInt(value);
+    const int soaked = std::min(damage, _skillShildAmount);
+    _skillShildAmount -= soaked;
+    _infoPanel->GetDamage(soaked, Color::Cyan);
+    if (_skillShildAmount > 0) return;
+    GetDamage(damage - soaked);
+    SkillOff();
+}
+
+}  // namespace thicket

@@ -1,0 +1,34 @@
+#include "characters/roster/shasha.h"
+
+#include "platform/animation/animator.h"
+
+namespace thicket {
+namespace {
+
+constexpr std::string_view kPose = "Skill";
+
+}  // namespace
+
+void Shasha::Skill() {
+    if (_isSkillLock || !CanAct()) return;
+    _isMoveLockToSkill = true;
+    _isSkillLock = true;
+    SetSkillLock();
+    LookToDirection(_skillDirectionVector);
+    ForcedPlayAnimation(kPose);
+}
+
+void Shasha::StopSkill() {
+    if (!_isSkillLock) return;
+    _isMoveLockToSkill = false;
+    _isSkillLock = false;
+    StartSkillCooldown();
+}
+
+void Shasha::OnFrame() {
+    RosterFighter::OnFrame();
+    // A shove or a fright cuts the animation short, and then its end never comes.
+    if (!animator->IsPlaying(kPose)) StopSkill();
+}
+
+}  // namespace thicket

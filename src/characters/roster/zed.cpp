@@ -1,0 +1,30 @@
+#include "characters/roster/zed.h"
+
+namespace thicket {
+
+void Zed::Skill() {
+    if (!CanDash()) return;
+    _isSecondDash = _secondCoolRoutine.IsRunning();
+    _secondCoolRoutine.Stop();
+    StartDash(Global::ZED_SKILL_TIME);
+}
+
+void Zed::OnDashEnd() {
+    if (_isSecondDash) {
+        EndSkill();
+    } else {
+        _secondCoolRoutine = StartSequence(OfferSecondDash());
+    }
+}
+
+Sequence Zed::OfferSecondDash() {
+    co_await Seconds(Global::ZED_SKILL_FIRST_WAITTIME);
+    EndSkill();
+}
+
+// The wait for the second dash counts toward the cooldown.
+void Zed::EndSkill() {
+    StartSkillCooldown(gameData.SkillCooltime() - Global::ZED_SKILL_FIRST_WAITTIME);
+}
+
+}  // namespace thicket

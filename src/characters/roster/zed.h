@@ -1,0 +1,26 @@
+// Zed's wave passes through walls, and he may follow his dash with a second one.
+#pragma once
+
+#include "characters/areas/instant_effect_object.h"
+#include "characters/roster/dash_fighter.h"
+
+namespace thicket {
+
+class Zed final : public DashFighter {
+public:
+    Zed() : DashFighter({.aimLine = AimLine::ThroughWalls, .hasHeavyShot = true}) {}
+
+    void Skill() override;
+
+private:
+    void OnDashEnd() override;
+    Sequence OfferSecondDash();
+    void EndSkill();
+
+    SequenceHandle _secondCoolRoutine;
+    bool _isSecondDash = false;
+};
+
+class ZedEffectObject final : public InstantEffectObject {};
+
+}  // namespace thicket

@@ -1,0 +1,33 @@
+#include "characters/weapons/grenade_pre_location.h"
+
+#include "characters/game_time.h"
+#include "core/object_pool_controller.h"
+
+namespace thicket {
+
+void GrenadePreLocation::Initialize(Vector3 position, float range, int throwerIdx) {
+    const float radius = range / 2;
+    attackerIdx = throwerIdx;
+    isTimeflow = true;
+    _waitDeltaTime = 0;
+    _totalRangeRendererObject->SetLocalScale({radius, radius, 1});
+    SetPosition(position);
+    ShowProgress();
+}
+
+void GrenadePreLocation::OnFrame() {
+    if (!isTimeflow) return;
+    _waitDeltaTime += GameDelta();
+    ShowProgress();
+    if (_waitDeltaTime < _waitTime) return;
+    isTimeflow = false;
+    ObjectPoolController::Instance()->ReturnToPool(*this);
+}
+
+// The filling circle is a child of the full one.
+void GrenadePreLocation::ShowProgress() {
+    const float share = _waitDeltaTime / _waitTime;
+    _currentTimeRendererObject->SetLocalScale({share, share, 1});
+}
+
+}  // namespace thicket

@@ -1,0 +1,19 @@
+#include "characters/weapons/spread.h"
+
+namespace thicket {
+
+std::vector<float> RowOffsets(int count, float spacing) {
+    std::vector<float> offsets;
+    const float middle = static_cast<float>(count - 1) / 2;
+    for (int i = 0; i < count; ++i) {
+        const float place = static_cast<float>(i) - middle;
+        offsets.insert(place == 0 ? offsets.begin() : offsets.end(), place * spacing);
+    }
+    return offsets;
+}
+
+std::vector<float> FanAngles(int count, float wholeAngle) {
+    return RowOffsets(count, count > 1 ? wholeAngle / static_cast<float>(count - 1) : 0);
+}
+
+}  // namespace thicket

@@ -1,0 +1,12 @@
+// Where the shots of a row or a fan lie. The middle one comes first, if there is one; then the rest from left
+// to right.
+#pragma once
+
+#include <vector>
+
+namespace thicket {
+
+std::vector<float> RowOffsets(int count, float spacing);
+std::vector<float> FanAngles(int count, float wholeAngle);
+
+}  // namespace thicket

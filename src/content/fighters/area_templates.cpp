@@ -1,0 +1,70 @@
+#include "content/fighters/area_templates.h"
+
+#include "characters/areas/skill_object.h"
+#include "characters/roster/als.h"
+#include "characters/roster/bebee.h"
+#include "characters/roster/doori.h"
+#include "content/fighters/roster_table.h"
+#include "content/fighters/visuals.h"
+#include "core/particle.h"
+#include "platform/format.h"
+#include "platform/physics/collider.h"
+#include "platform/render/world_sprite.h"
+
+namespace thicket {
+namespace {
+
+// An area's particles are made for this radius, and its model for a radius of 1.
+constexpr float kDefaultRadius = Global::SIZE_SUB_EFFECTRANGE_DEFAULT / 2;
+
+// At a skill power of 1. It is high enough to stop a shot at any power that the table gives.
+const Vector3 kBarrierSize{1.2f, 1.1f, 0.4f};
+
+void AddLastingLook(LongTermEffectObject& area, const FighterKit& kit) {
+    // Als's area scales its model from the default radius, the others from 1.
+    const float radius = dynamic_cast<AlsEffectObject*>(&area) != nullptr ? kDefaultRadius : 1;
+    area.model = &area.Object().AddChild("Model");
+    AddStillModel(*area.model, "areas/" + kit.AssetName()).SetLocalScale(Vector3(radius));
+
+    // Doori's area plays its particle pulse by pulse.
+    if (dynamic_cast<DooriEffectObject*>(&area) != nullptr) return;
+    Particle& aura = AddCarriedParticle(*area.model, "area_" + kit.AssetName());
+    aura.Object().SetLocalScale(Vector3(radius / kDefaultRadius));
+}
+
+GrenadeEffectObject& BuildArea(SceneObject& object, const FighterKit& kit) {
+    object.SetLayer(Layer::DamageObject);
+    GrenadeEffectObject& area = kit.area(object);
+    area._debuffType1 = kit.effect;
+    area._effectCTType = kit.control;
+    area._effectParticle = ParticleTemplate("area_" + kit.AssetName());
+    area._effectRangeRenderer =
+        &AddGroundSprite(object, "world_range_circle", GroundOrder::Area, kit.areaColor).Object();
+    if (auto* lasting = dynamic_cast<LongTermEffectObject*>(&area)) {
+        lasting->_rangeCollider = &object.Add<SphereCollider>(1.0f);
+        lasting->_rangeCollider->MakeTrigger(LayerMask::Of(Layer::HitTrigger));
+        AddLastingLook(*lasting, kit);
+    }
+    return area;
+}
+
+// As a wall of middle height, it stops walkers and shots, and lets throws pass.
+SkillObject& BuildBarrier(SceneObject& object) {
+    object.SetLayer(Layer::Obstacle_Middle);
+    object.Add<BoxCollider>(kBarrierSize, kUp * kBarrierSize.y / 2.0f);
+    AddStillModel(object, "skills/barrier");
+    return object.Add<SkillObject>();
+}
+
+}  // namespace
+
+Template<GrenadeEffectObject> AreaTemplate(const FighterKit& kit) {
+    return {Format("SE{}", kit.code),
+            [&kit](SceneObject& object) -> GrenadeEffectObject& { return BuildArea(object, kit); }};
+}
+
+Template<SkillObject> BarrierTemplate() {
+    return {Bebee::kBarrierName, BuildBarrier};
+}
+
+}  // namespace thicket

@@ -1,0 +1,102 @@
+#include "content/fighters/info_panel.h"
+
+#include "characters/character.h"
+#include "characters/panel/billboard_object.h"
+#include "characters/panel/char_info_panel.h"
+#include "characters/panel/damage_text.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_rect.h"
+
+namespace thicket {
+namespace {
+
+constexpr float kPanelHeight = 1.6f;
+constexpr float kCanvasScale = 1.0f / 61;  // From the match camera, about one screen unit to a canvas unit.
+constexpr float kBarY = 36;
+constexpr float kNameY = 57;
+constexpr float kNumberY = 72;
+constexpr float kNumberRise = 44;
+constexpr Color kInk = Color::Hex(0x2B2140);
+
+SceneObject& MakeElement(SceneObject& object, Vector2 position, Vector2 size) {
+    auto& rect = object.Add<UiRect>();
+    rect.SetSize(size);
+    rect.SetAnchoredPosition(position);
+    return object;
+}
+
+Text& MakeText(SceneObject& object, Vector2 position, Vector2 size, float fontSize) {
+    auto& text = MakeElement(object, position, size).Add<Text>();
+    text.fontSize = fontSize;
+    text.isRich = false;
+    text.outlineWidth = fontSize / 8;
+    text.outlineColor = kInk;
+    return text;
+}
+
+Image& MakeImage(SceneObject& object, Vector2 position, Vector2 size, const Sprite* sprite = nullptr) {
+    auto& image = MakeElement(object, position, size).Add<Image>();
+    image.sprite = sprite;
+    return image;
+}
+
+// A canvas is read from behind, and the billboard turns its front to the camera.
+SceneObject& AddCanvas(SceneObject& billboard) {
+    SceneObject& canvas = MakeElement(billboard.AddChild("Canvas"), {}, {});
+    canvas.SetLocalRotation(Euler(0, 180, 0));
+    canvas.SetLocalScale(Vector3(kCanvasScale));
+    canvas.Add<Canvas>();
+    return canvas;
+}
+
+void AddHpBar(CharInfoPanel& panel, SceneObject& canvas) {
+    panel.hpSprites = {Sprite::Load("world_hp_player"), Sprite::Load("world_hp_enemy")};
+    MakeImage(canvas.AddChild("Frame"), {0, kBarY}, {88, 20}, Sprite::Load("world_hp_frame"));
+    panel.hpFillImage = &MakeImage(canvas.AddChild("Fill"), {0, kBarY}, {84, 16}, panel.hpSprites.back());
+    panel.hpFillImage->fill = Image::Fill::Horizontal;
+
+    panel.curHpText = &MakeText(canvas.AddChild("Hp"), {-24, kBarY}, {40, 20}, 14);
+    panel.curHpText->alignment.x = 1;
+    MakeText(canvas.AddChild("Slash"), {0, kBarY}, {12, 20}, 14).text = "/";
+    panel.maxHpText = &MakeText(canvas.AddChild("Max hp"), {24, kBarY}, {40, 20}, 14);
+    panel.maxHpText->alignment.x = 0;
+}
+
+DamageText& BuildNumber(SceneObject& object) {
+    auto& number = object.Add<DamageText>();
+    number.text = &MakeText(object, {}, {140, 40}, 28);
+    number.text->outlineColor = Color::White;
+    number.rectBox = &number.text->GetRect();
+    object.SetLocalScale(Vector3(1 / kNumberRise));
+    return number;
+}
+
+// A number rises by one unit of its parent, so the parent is enlarged and the number shrunk to match.
+void AddNumbers(CharInfoPanel& panel, SceneObject& canvas) {
+    panel.textParent = &MakeElement(canvas.AddChild("Numbers"), {0, kNumberY}, {});
+    panel.textParent->SetLocalScale(Vector3(kNumberRise));
+    panel.originTextObject = {"Text", BuildNumber};
+}
+
+}  // namespace
+
+CharInfoPanel& AddInfoPanel(Character& fighter) {
+    SceneObject& object = fighter.Object().AddChild("Panel", kUp * kPanelHeight);
+    object.SetLayer(Layer::ObjectUI);
+    object.Add<BillboardObject>();
+    auto& panel = object.Add<CharInfoPanel>();
+    panel.character = &fighter;
+
+    SceneObject& canvas = AddCanvas(object);
+    panel.nameText = &MakeText(canvas.AddChild("Name"), {0, kNameY}, {160, 24}, 17);
+    AddHpBar(panel, canvas);
+    panel._skillBuffIcon = &MakeImage(canvas.AddChild("Skill"), {64, kBarY}, {36, 36});
+    panel._skillBuffIcon->keepsAspect = true;
+    panel._skillBuffIcon->SetActive(false);
+    AddNumbers(panel, canvas);
+    return panel;
+}
+
+}  // namespace thicket
