@@ -1,5 +1,7 @@
 #include "platform/render/gl/quad_pass.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "platform/fault.h"
@@ -8,6 +10,7 @@
 #include "platform/render/gl/screen_area.h"
 #include "platform/render/sprite_mask.h"
 #include "platform/scene/scene_object.h"
+#include "platform/services/device.h"
 
 namespace thicket {
 namespace {
@@ -46,11 +49,11 @@ void QuadPass::Paint(const Camera& camera, std::span<const Drawable* const> draw
     glDepthMask(GL_FALSE);
 
     for (const Drawable* drawable : drawables) {
-        SetDepthTest(hasMeshes && drawable->isHiddenByMeshes);
+        _style = {.testsDepth = hasMeshes && drawable->isHiddenByMeshes};
         RunGuarded(
             [&] { drawable->masking == Masking::None ? drawable->Paint(*this) : PaintMasked(*drawable); });
     }
-    SetClip(std::nullopt);
+    Flush(_textured);
 }
 
 int QuadPass::EndFrame() {
@@ -70,24 +73,23 @@ void QuadPass::Draw(const Texture* texture, const Quad& quad) {
     }
     if (passedByAll != 0 || isClear) return;
 
-    if (texture != _texture || _waiting.size() == kMostVertices) Flush();
-    _texture = texture;
-    _waiting.insert(_waiting.end(), corners.begin(), corners.end());
-}
-
-void QuadPass::SetClip(std::optional<Rect> clip) {
-    Flush();
-    SetScissor(clip);
+    _style.texture = texture;
+    if (_waiting.empty() || _waiting.back().style != _style ||
+        _waiting.back().vertices.size() == kMostVertices) {
+        _waiting.push_back({_style});
+    }
+    std::vector<Vertex>& vertices = _waiting.back().vertices;
+    vertices.insert(vertices.end(), corners.begin(), corners.end());
 }
 
 void QuadPass::PaintMasked(const Drawable& drawable) {
-    Flush();
+    Flush(_textured);
     glEnable(GL_STENCIL_TEST);
     StampMasks(drawable.Place());
     glStencilFunc(drawable.masking == Masking::OnlyInside ? GL_EQUAL : GL_NOTEQUAL, 1, 1);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     RunGuarded([&] { drawable.Paint(*this); });
-    Flush();
+    Flush(_textured);
     glDisable(GL_STENCIL_TEST);
 }
 
@@ -96,36 +98,53 @@ void QuadPass::StampMasks(SortingPlace place) {
     glStencilFunc(GL_ALWAYS, 1, 1);
     glStencilOp(GL_KEEP, GL_REPLACE, GL_REPLACE);
     GlWriteColors(false);
-    _isStamping = true;
     for (const SpriteMask* mask : SpriteMask::AllRunning()) {
         if (_camera->layers.Has(mask->Object().LayerNumber()) && mask->Reaches(place)) {
             Draw(mask->sprite, mask->Outline());
         }
     }
-    Flush();
-    _isStamping = false;
+    Flush(_mask);
     GlWriteColors(true);
 }
 
-void QuadPass::SetDepthTest(bool isOn) {
-    if (isOn != _testsDepth) Flush();
-    _testsDepth = isOn;
+void QuadPass::Flush(const Program& textured) {
+    for (const Batch& batch : _waiting) {
+        (batch.style.texture == nullptr ? _plain : textured).Use();
+        RunGuarded([&] { Submit(batch); });
+    }
+    _waiting.clear();
+    SetScissor(std::nullopt);
 }
 
-void QuadPass::Flush() {
-    if (_waiting.empty()) return;
-    if (_texture == nullptr) {
-        _plain.Use();
-    } else {
-        (_isStamping ? _mask : _textured).Use();
-        RunGuarded([this] { _textures.Of(*_texture).Bind(); });
-    }
-    GlSwitch(GL_DEPTH_TEST, _testsDepth);
-    GlFill(GL_ARRAY_BUFFER, _waiting, GL_STREAM_DRAW);
-    const auto triangles = static_cast<GLsizei>(_waiting.size() / 2);
+void QuadPass::Submit(const Batch& batch) {
+    if (batch.style.texture != nullptr) BindTexture(batch);
+    SetScissor(batch.style.clip);
+    GlSwitch(GL_DEPTH_TEST, batch.style.testsDepth);
+    GlFill(GL_ARRAY_BUFFER, batch.vertices, GL_STREAM_DRAW);
+    const auto triangles = static_cast<GLsizei>(batch.vertices.size() / 2);
     glDrawElements(GL_TRIANGLES, triangles * 3, GL_UNSIGNED_SHORT, nullptr);
     _triangles += triangles;
-    _waiting.clear();
+}
+
+// The edge that stretches the texture most decides how much detail the batch gets.
+void QuadPass::BindTexture(const Batch& batch) {
+    DeviceTexture& texture = _textures.Of(*batch.style.texture);
+    texture.Refresh();
+    const Vector2 halfView = _camera->ScreenRect().Size() * (Screen::PixelsPerUnit() / 2);
+    const auto pixelOf = [&](const Vertex& corner) {
+        return Vector2(corner.position) / corner.position.w * halfView;
+    };
+
+    float texelsPerPixel = std::numeric_limits<float>::max();
+    for (std::size_t index = 0; index < batch.vertices.size(); index += 2) {
+        // Corners 0 and 2 of each quad, with corner 1 between them.
+        const Vertex& from = batch.vertices[index];
+        const Vertex& to = batch.vertices[index / 4 * 4 + 1];
+        const float pixels = Distance(pixelOf(from), pixelOf(to));
+        if (pixels > 0)
+            texelsPerPixel = std::min(texelsPerPixel, Length((to.uv - from.uv) * texture.Size()) / pixels);
+    }
+    texture.Bind(texelsPerPixel);
 }
 
 }  // namespace thicket

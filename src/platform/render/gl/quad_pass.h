@@ -28,14 +28,30 @@ private:
         Color color;
     };
 
+    struct Style {
+        const Texture* texture = nullptr;
+        std::optional<Rect> clip;
+        bool testsDepth = false;
+
+        bool operator==(const Style&) const = default;
+    };
+
+    struct Batch {
+        Style style;
+        std::vector<Vertex> vertices;
+    };
+
     const Camera& View() const override { return *_camera; }
     void Draw(const Texture* texture, const Quad& quad) override;
-    void SetClip(std::optional<Rect> clip) override;
+    void SetClip(std::optional<Rect> clip) override { _style.clip = clip; }
 
     void PaintMasked(const Drawable& drawable);
     void StampMasks(SortingPlace place);
-    void SetDepthTest(bool isOn);
-    void Flush();
+
+    // Batches wait for this, so that a texture that grows while it is painted is taken in only once.
+    void Flush(const Program& textured);
+    void Submit(const Batch& batch);
+    void BindTexture(const Batch& batch);
 
     Program _plain{"quad.vert", "plain.frag"};
     Program _textured{"quad.vert", "textured.frag"};
@@ -47,10 +63,8 @@ private:
 
     const Camera* _camera = nullptr;
     Matrix4 _viewProjection;
-    std::vector<Vertex> _waiting;
-    const Texture* _texture = nullptr;
-    bool _testsDepth = false;
-    bool _isStamping = false;
+    Style _style;
+    std::vector<Batch> _waiting;
     int _triangles = 0;
 };
 
