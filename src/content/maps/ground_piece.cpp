@@ -1,6 +1,7 @@
 #include "content/maps/ground_piece.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 namespace thicket {

@@ -34,7 +34,7 @@ struct Scatter {
 struct MapPalette {
     Color sky, ground, patch, path, pathEdge, shore, bank, foam, shallows, pool;
     Color shade, beyond;  // These two multiply the others.
-    Color chartGround, chartPool, chartBush, chartCover, chartWall;
+    Color chartGround, chartPath, chartPool, chartBush, chartCover, chartWall;
 };
 
 struct MapPlan {

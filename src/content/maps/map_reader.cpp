@@ -27,6 +27,7 @@ const Choices<Color MapPalette::*> kColors = {
     {"shade", &MapPalette::shade},
     {"beyond", &MapPalette::beyond},
     {"chart_ground", &MapPalette::chartGround},
+    {"chart_path", &MapPalette::chartPath},
     {"chart_pool", &MapPalette::chartPool},
     {"chart_bush", &MapPalette::chartBush},
     {"chart_cover", &MapPalette::chartCover},

@@ -23,11 +23,11 @@ void AddRectangle(Mesh& mesh, Rect area, float level, Color color) {
 
 void AddMinimapChart(SceneObject& parent, const MapPlan& plan) {
     const MapPalette& palette = plan.palette;
-    const std::pair<CellKind, Color> marks[] = {{CellKind::Pool, palette.chartPool},
-                                                {CellKind::Bush, palette.chartBush},
-                                                {CellKind::Low, palette.chartCover},
-                                                {CellKind::Middle, palette.chartCover},
-                                                {CellKind::High, palette.chartWall}};
+    const std::pair<CellKind, Color> marks[] = {
+        {CellKind::Path, palette.chartPath}, {CellKind::Bridge, palette.chartPath},
+        {CellKind::Pool, palette.chartPool}, {CellKind::Bush, palette.chartBush},
+        {CellKind::Low, palette.chartCover}, {CellKind::Middle, palette.chartCover},
+        {CellKind::High, palette.chartWall}};
     auto mesh = std::make_shared<Mesh>();
     for (const auto& [kind, color] : marks) {
         for (const CellBlock& block : plan.BlocksOf(kind))

@@ -8,8 +8,11 @@ namespace {
 
 constexpr int kWildTurns = 7;  // Shares no factor with the number of sides of most shapes.
 constexpr float kWildStretch = 0.1f;
-constexpr float kWildDarkening = 0.12f;
-constexpr float kTameDarkening = 0.05f;
+constexpr float kWildDimming = 1;
+constexpr float kTameDimming = 0.35f;
+constexpr Color kDimmest = Color::Hex(0xE0E8F4);
+constexpr int kSwayDegrees = 12;
+constexpr float kSwayStray = 0.09f;
 
 constexpr float kLowestCaster = 0.35f;
 constexpr float kFullShadeHeight = 1.2f;
@@ -20,22 +23,31 @@ const Vector3 kShadePerHeight{0.28f, 0, 0.2f};
 
 void PropPlacer::Place(Mesh& mesh, const std::vector<std::string>& models, Vector3 position, int degrees) {
     const PropShape& shape = Pick(models, degrees);
-    Stand(mesh, shape, position, kOne, 1 - Roll(0, kTameDarkening));
+    Stand(mesh, shape, position, kOne, kTameDimming);
 }
 
 void PropPlacer::PlaceWild(Mesh& mesh, const std::vector<std::string>& models, Vector3 position, float size) {
     const PropShape& shape = Pick(models, _random.Range(0, kWildTurns) * 360 / kWildTurns);
     const float stretch = 1 + Roll(-kWildStretch, kWildStretch);
-    Stand(mesh, shape, position, Vector3(1, stretch, 1) * size, 1 - Roll(0, kWildDarkening));
+    Stand(mesh, shape, position, Vector3(1, stretch, 1) * size, kWildDimming);
 }
 
 void PropPlacer::PlaceSymbol(Mesh& mesh, CellBlock block) {
     const MapSymbol& symbol = _plan.symbols.at(_plan.grid[block.first]);
     if (symbol.isWild) {
         PlaceWild(mesh, symbol.models, _plan.Center(block));
+    } else if (symbol.kind == CellKind::Bush) {
+        PlaceSwaying(mesh, symbol.models, _plan.Center(block));
     } else {
         Place(mesh, symbol.models, _plan.Center(block));
     }
+}
+
+void PropPlacer::PlaceSwaying(Mesh& mesh, const std::vector<std::string>& models, Vector3 position) {
+    const PropShape& shape = Pick(models, _random.Range(-2, 3) * kSwayDegrees);
+    const Vector3 stray{Roll(-kSwayStray, kSwayStray), 0, Roll(-kSwayStray, kSwayStray)};
+    const Vector3 scale{_random.Range(0, 2) == 0 ? 1 : -1, 1 + Roll(-kWildStretch, kWildStretch), 1};
+    Stand(mesh, shape, position + stray, scale, kWildDimming);
 }
 
 const PropShape& PropPlacer::Pick(const std::vector<std::string>& models, int degrees) {
@@ -43,10 +55,11 @@ const PropShape& PropPlacer::Pick(const std::vector<std::string>& models, int de
     return _shapes.Get(models.at(static_cast<std::size_t>(index)), degrees);
 }
 
-void PropPlacer::Stand(Mesh& mesh, const PropShape& shape, Vector3 position, Vector3 scale, float tone) {
+void PropPlacer::Stand(Mesh& mesh, const PropShape& shape, Vector3 position, Vector3 scale,
+                       float mostDimming) {
     const Matrix4 placement({scale.x, 0, 0, 0}, {0, scale.y, 0, 0}, {0, 0, scale.z, 0}, {position, 1});
-    mesh.Append(shape.mesh, placement, {tone, tone, tone});
-    if (shape.height >= kLowestCaster) CastShade(position, shape.radius * scale.x, shape.height * scale.y);
+    mesh.Append(shape.mesh, placement, Lerp(Color::White, kDimmest, Roll(0, mostDimming)));
+    if (shape.height >= kLowestCaster) CastShade(position, shape.radius * scale.z, shape.height * scale.y);
 }
 
 void PropPlacer::CastShade(Vector3 foot, float radius, float height) {

@@ -26,7 +26,8 @@ public:
 
 private:
     const PropShape& Pick(const std::vector<std::string>& models, int degrees);
-    void Stand(Mesh& mesh, const PropShape& shape, Vector3 position, Vector3 scale, float tone);
+    void PlaceSwaying(Mesh& mesh, const std::vector<std::string>& models, Vector3 position);
+    void Stand(Mesh& mesh, const PropShape& shape, Vector3 position, Vector3 scale, float mostDimming);
     void CastShade(Vector3 foot, float radius, float height);
 
     const MapPlan& _plan;

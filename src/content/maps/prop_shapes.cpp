@@ -14,8 +14,10 @@ namespace {
 const Vector3 kWaysToCamera[] = {
     {20, 14.3f, -20.4f}, {-20, 14.3f, -20.4f}, {12, 14.3f, -3.8f}, {-12, 14.3f, -3.8f}};
 
+constexpr float kSmallestFace = 0.0005f;  // About a pixel.
+
 // Little light reaches a prop's foot, which seats it on the ground.
-const Color kFootTint = Color::Hex(0xB4B4CC);
+const Color kFootTint = Color::Hex(0xCCCCE4);
 constexpr float kFootShare = 0.6f;    // Of the prop's height.
 constexpr float kFlatHeight = 0.35f;  // What is lower has no foot.
 
@@ -23,6 +25,7 @@ bool CanBeSeen(const Mesh& mesh, std::span<const std::uint32_t> triangle) {
     const Vector3 first = mesh.vertices[triangle[0]].position;
     const Vector3 outward =
         Cross(mesh.vertices[triangle[1]].position - first, mesh.vertices[triangle[2]].position - first);
+    if (Length(outward) / 2 < kSmallestFace) return false;
     return std::ranges::any_of(kWaysToCamera, [&](Vector3 way) { return Dot(outward, way) > 0; });
 }
 

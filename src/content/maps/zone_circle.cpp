@@ -16,8 +16,8 @@ constexpr float kRingHeight = 0.06f;
 constexpr int kSegments = 96;
 constexpr float kEndless = 1000;
 
-constexpr Color kTint = Color::Hex(0x7A35E0, 0.42f);
-constexpr Color kGlow = Color::Hex(0xC98BFF);
+constexpr Color kTint = Color::Hex(0x7810FF, 0.42f);
+constexpr Color kGlow = Color::Hex(0xC060FF);
 constexpr Color kRim = Color::Hex(0xFBEBFF);
 
 // A band round the circle, with its distances from the rim: inward is negative.
@@ -115,7 +115,7 @@ SceneObject& AddZoneCircle(SceneObject& zone, int mapWidth) {
     SceneObject& onMinimap = circle.AddChild("OnMinimap");
     onMinimap.SetLayer(Layer::Minimap);
     addBands(onMinimap,
-             {{0, kEndless, kTint.WithAlpha(0.6f), kTint.WithAlpha(0.6f)}, {-0.3f, 0.3f, kRim, kRim}})
+             {{0, kEndless, kTint.WithAlpha(0.5f), kTint.WithAlpha(0.5f)}, {-0.3f, 0.3f, kRim, kRim}})
         .sortingOrder = -1;
     return circle;
 }

@@ -6,13 +6,19 @@
 #include "platform/navigation/navigation_mesh.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
+#include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/renderer.h"
+#include "platform/render/window.h"
 #include "support/engine_test.h"
 
 namespace thicket {
 namespace {
 
+using testing::AllOf;
+using testing::Gt;
 using testing::HasSubstr;
+using testing::Le;
 using testing::ThrowsMessage;
 
 constexpr LayerMask kObstacles =
@@ -63,16 +69,15 @@ TEST_P(ShippedMap, EveryPointCanBeReachedFromEveryOther) {
 TEST_P(ShippedMap, NoPassageIsNarrowerThanTwoCells) {
     const MapPlan plan = ReadMapPlan(GetParam());
     const auto isOpen = [&](Cell cell) { return ColliderAt(plan.Center({cell}), kObstacles) == nullptr; };
+    const auto isRoomy = [&](CellBlock block) { return std::ranges::all_of(block.Cells(), isOpen); };
     for (const Cell cell : plan.Arena().Cells()) {
         if (!isOpen(cell)) continue;
-        for (const Cell step : {Cell{1, 0}, Cell{0, 1}, Cell{1, 1}, Cell{1, -1}}) {
-            const bool isStraight = step.x == 0 || step.z == 0;
-            const bool isInCorner =
-                !isStraight && (!isOpen(cell + Cell{step.x, 0}) || !isOpen(cell + Cell{0, step.z}) ||
-                                !isOpen(cell + Cell{-step.x, 0}) || !isOpen(cell + Cell{0, -step.z}));
-            EXPECT_TRUE(isInCorner || isOpen(cell + step) || isOpen(cell + Cell{-step.x, -step.z}))
-                << "at " << cell.x << ", " << cell.z;
-        }
+        const bool southWest = isRoomy({cell + Cell{-1, -1}, 2, 2});
+        const bool southEast = isRoomy({cell + Cell{0, -1}, 2, 2});
+        const bool northWest = isRoomy({cell + Cell{-1, 0}, 2, 2});
+        const bool northEast = isRoomy({cell, 2, 2});
+        const bool isPinched = southWest == northEast && southEast == northWest && !(southWest && southEast);
+        EXPECT_FALSE(isPinched) << "at " << cell.x << ", " << cell.z;
     }
 }
 
@@ -83,6 +88,21 @@ TEST_P(ShippedMap, TheEdgeIsClosedAllRound) {
         const Vector3 onEdge = way * half / std::max(std::abs(way.x), std::abs(way.z));
         for (const float beyond : {0.1f, 2.0f}) {
             ASSERT_TRUE(ColliderAt(onEdge + way * beyond, LayerMask::Of(Layer::Obstacle_High))) << degrees;
+        }
+    }
+}
+
+TEST_P(ShippedMap, NoViewGoesOverTheTriangleBudget) {
+    engine->SetWindowPixels({160, 90});
+    Window window({.isOffscreen = true});
+    Renderer renderer(window);
+    Camera& camera = SceneObject::Create("Camera").Add<Camera>();
+    camera.Object().SetRotation(Euler(55, 0, 0));
+    for (int x = -21; x <= 21; x += 6) {
+        for (int z = -21; z <= 21; z += 6) {
+            camera.SetPosition({x, 14.3f, z - 10});
+            renderer.Draw();
+            EXPECT_THAT(renderer.TrianglesDrawn(), AllOf(Gt(1000), Le(10'000))) << "at " << x << ", " << z;
         }
     }
 }
@@ -115,7 +135,7 @@ TEST_F(TerrainTest, AMalformedMapNamesItsFileAndLine) {
         {"prop T tall pine\n", ", line 1: \"tall\" is not a kind of prop"},
         {"grid\nSPZ\n..\n...\n", ", line 3: the row has 2 cells"},
         {"grid\nSPZ\n...\n.?.\n", ", line 4: \"?\" stands for nothing"},
-        {"prop O high wide oak\ngrid\nSPZ\nOO.\n...\n", ", line 4: \"O\" must stand in squares"},
+        {"prop O high wide mesa\ngrid\nSPZ\nOO.\n...\n", ", line 4: \"O\" must stand in squares"},
         {"grid\nSP\n..\n", ", line 1: the grid has no \"Z\""},
         {"enemies 3\n", ": it has no grid"},
     };
