@@ -22,8 +22,8 @@ Quaternion PoseOf(const std::string& joint) {
         {"armR", Euler(0, 0, 8)},
         {"handR", Euler(-22, 38, 0)},
         {"armL", Euler(0, 0, -18)},
-        {"secondGrip", Euler(-22, -75, 0)},
-        {"tail", Euler(0, 22, 0)},
+        {"handL", Euler(-22, -60, 0)},
+        {"tail", Euler(0, 12, 0)},
     };
     const auto found = pose.find(joint);
     return found == pose.end() ? Quaternion() : found->second;
