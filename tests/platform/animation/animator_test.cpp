@@ -14,6 +14,9 @@ constexpr float kClose = 1e-3f;
 
 class Animation : public EngineTest {
 protected:
+    // These need none of the shipped assets.
+    Animation() { setup.assetsFolder = folder.Path() / "assets"; }
+
     void Install(std::string_view text) {
         ReplaceAsset("animations/test.anim", text);
         Restart();
@@ -150,10 +153,12 @@ TEST_F(Animation, AListenerThatPlaysAnotherStateEndsTheOldOne) {
 }
 
 TEST_F(Animation, AMalformedFileIsNamedWithItsLine) {
-    for (const std::string mistake : {"then Nowhere", "use nothing", "state Idle 1", "state Run 0", "arm spin 0  0 0 0",
-                                      "arm move 0.5  0 0 0 | 0.2  0 0 0", "arm move 0  1 2"}) {
+    for (const std::string mistake :
+         {"then Nowhere", "use nothing", "state Idle 1", "state Run 0", "arm spin 0  0 0 0",
+          "arm move 0.5  0 0 0 | 0.2  0 0 0", "arm move 0  1 2"}) {
         Install("state Idle 1\n" + mistake);
-        EXPECT_THAT([] { LoadAnimationSet("test"); }, ThrowsMessage<FatalError>(HasSubstr("test.anim, line 2")))
+        EXPECT_THAT([] { LoadAnimationSet("test"); },
+                    ThrowsMessage<FatalError>(HasSubstr("test.anim, line 2")))
             << mistake;
     }
 }

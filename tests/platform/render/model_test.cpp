@@ -16,6 +16,9 @@ constexpr float kPi = std::numbers::pi_v<float>;
 
 class Models : public EngineTest {
 protected:
+    // These need none of the shipped assets.
+    Models() { setup.assetsFolder = folder.Path() / "assets"; }
+
     void Install(std::string_view text) {
         ReplaceAsset("models/test.model", text);
         Restart();
@@ -31,7 +34,9 @@ protected:
 float Volume(const Mesh& mesh) {
     float volume = 0;
     for (std::size_t first = 0; first < mesh.indices.size(); first += 3) {
-        const auto at = [&](std::size_t corner) { return mesh.vertices[mesh.indices[first + corner]].position; };
+        const auto at = [&](std::size_t corner) {
+            return mesh.vertices[mesh.indices[first + corner]].position;
+        };
         volume += Dot(at(0), Cross(at(1), at(2))) / 6;
     }
     return volume;
@@ -91,8 +96,9 @@ TEST_F(Models, APairOfJointsStandsMirroredWithItsParts) {
 }
 
 TEST_F(Models, AMalformedFileIsNamedWithItsLine) {
-    for (const std::string mistake : {"blob red 1", "box blue 1", "box red 0", "box red 1 shiny", "ball red 1 sides 2",
-                                      "prism red 1", "spot red 10", "joint arm on nothing", "include test"}) {
+    for (const std::string mistake :
+         {"blob red 1", "box blue 1", "box red 0", "box red 1 shiny", "ball red 1 sides 2", "prism red 1",
+          "spot red 10", "joint arm on nothing", "include test"}) {
         Install("color red FF0000\n" + mistake);
         EXPECT_THAT([] { LoadModelMesh("test"); }, ThrowsMessage<FatalError>(HasSubstr("test.model, line 2")))
             << mistake;
