@@ -23,6 +23,26 @@ std::string_view NameOf(BuffType value) {
     return NameAmong(static_cast<int>(value) - static_cast<int>(BuffType::ATKUP), "ATKUP", "HEAL", "SPDUP");
 }
 
+std::string_view NameOf(Layer value) {
+    switch (value) {
+        case Layer::Default: return "Default";
+        case Layer::Interface: return "Interface";
+        case Layer::Minimap: return "Minimap";
+        case Layer::Ground: return "Ground";
+        case Layer::CharacterCollision: return "CharacterCollision";
+        case Layer::Obstacle_High: return "Obstacle_High";
+        case Layer::Obstacle_Middle: return "Obstacle_Middle";
+        case Layer::Obstacle_Low: return "Obstacle_Low";
+        case Layer::DamageObject: return "DamageObject";
+        case Layer::ObjectUI: return "ObjectUI";
+        case Layer::Bush: return "Bush";
+        case Layer::ObstacleCollision: return "ObstacleCollision";
+        case Layer::HitTrigger: return "HitTrigger";
+        case Layer::NavObs: return "NavObs";
+    }
+    return {};
+}
+
 std::string_view NameOf(EquipType value) {
     return NameAmong(value, "WEAPON1", "WEAPON2", "HELMET", "ARMOR", "SHOES", "ACCESSARY", "NONE");
 }

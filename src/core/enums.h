@@ -91,6 +91,7 @@ enum class Direction { Up, Down, Left, Right, Middle };
 // A value's name as it is written above. A number that is no value throws.
 std::string_view NameOf(SceneIndex value);
 std::string_view NameOf(BuffType value);
+std::string_view NameOf(Layer value);  // Empty for a number that is no layer.
 std::string_view NameOf(EquipType value);
 std::string_view NameOf(ItemClass value);
 std::string_view NameOf(ChestType value);

@@ -13,6 +13,10 @@ bool CheckLayerName(const SceneObject& object, LayerSet layers) {
     return MaskOf(layers).Has(object.LayerNumber());
 }
 
+bool CheckLayerName(const SceneObject& object, std::string_view layerName) {
+    return !layerName.empty() && NameOf(static_cast<Layer>(object.LayerNumber())) == layerName;
+}
+
 LayerMask MaskOf(LayerSet layers) {
     LayerMask mask;
     for (const Layer layer : layers) mask = mask | LayerMask::Of(layer);

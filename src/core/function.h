@@ -26,6 +26,7 @@ namespace Function {
 
 bool CheckLayerName(const SceneObject& object, Layer layer);
 bool CheckLayerName(const SceneObject& object, LayerSet layers);
+bool CheckLayerName(const SceneObject& object, std::string_view layerName);
 LayerMask MaskOf(LayerSet layers);
 
 std::string GetColorRichText(std::string_view text, Color color);

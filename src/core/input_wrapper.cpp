@@ -26,4 +26,12 @@ std::vector<Touch> GetCurrentTouchList() {
     return Input::Touches();
 }
 
+std::vector<SceneObject*> GetRayCastHits(const Touch& touch) {
+    return Interface::ElementsAt(touch.position);
+}
+
+bool IsUITouch(const Touch& touch) {
+    return !GetRayCastHits(touch).empty();
+}
+
 }  // namespace thicket::InputWrapper

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/input/input.h"
+#include "platform/ui/interface.h"
 
 namespace thicket::InputWrapper {
 
@@ -14,5 +15,9 @@ bool IsTouchPhase(const Touch& touch, TouchPhase phase);
 int GetTouchCount();
 bool IsTouched();
 std::vector<Touch> GetCurrentTouchList();
+
+// The interface elements under the touch, the topmost first, and whether there are any.
+std::vector<SceneObject*> GetRayCastHits(const Touch& touch);
+bool IsUITouch(const Touch& touch);
 
 }  // namespace thicket::InputWrapper

@@ -5,6 +5,7 @@ add_executable(synth ${synth_sources} src/platform/storage/asset_lines.cpp)
 target_include_directories(synth PRIVATE src tools)
 target_link_libraries(synth PRIVATE glm::glm fmt::fmt)
 target_compile_options(synth PRIVATE -O2 -fno-sanitize=all)
+target_link_options(synth PRIVATE -fno-sanitize=all)
 
 file(MAKE_DIRECTORY ${built_assets}/sounds)
 file(GLOB scores CONFIGURE_DEPENDS ${source_assets}/sounds/*.score)

@@ -5,9 +5,7 @@
 
 #include "data/data_controller.h"
 #include "data/player_manager.h"
-#if __has_include("match/game_over_popup.h")
 #include "match/game_over_popup.h"
-#endif
 #include "platform/services/log.h"
 
 namespace thicket {
@@ -108,9 +106,7 @@ void CustomRewardedAd::OnRewardedAdClosed(RewardedVideo& sender, const VideoEven
 // The gold is paid even when the result screen has gone in the meantime.
 void CustomRewardedAd::OnUserEarnedReward(RewardedVideo& sender, const VideoEventArgs& args) {
     PlayerManager::Instance().GetGold(Doubled(rewardCoin));
-#if __has_include("match/game_over_popup.h")
     if (gameOverPopup) gameOverPopup->ShowReward(rewardCoin);
-#endif
     OnEarnedRewardEvent.Raise(sender, args);
     Log::Info("보상 얻음\nType : {0}\t Amount : {1}", args.rewardType, args.rewardAmount);
 }

@@ -1,7 +1,6 @@
 #include "platform/services/local_video.h"
 
 #include "platform/fault.h"
-#include "platform/per_run.h"
 #include "platform/scene/scene_object.h"
 #include "platform/services/time.h"
 

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "platform/per_run.h"
 #include "platform/services/rewarded_video.h"
 #include "platform/services/video_card.h"
 

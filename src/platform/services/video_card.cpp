@@ -18,10 +18,11 @@ constexpr int kLayer = 31;
 constexpr int kCameraOrder = 1000;
 const Vector3 kOutOfSight{0, 1000, 0};  // Of the scene's cameras, whatever layers they see.
 
-const Vector2 kBarSize{640, 36};
+const Vector2 kBarSize{640, 44};
 constexpr float kBarRim = 6;
-constexpr float kParadeY = -70;
-constexpr float kParadeSpacing = 170;
+constexpr float kGlowDegreesPerSecond = -12;
+constexpr float kParadeY = -88;
+constexpr float kParadeSpacing = 176;
 constexpr float kHopHeight = 34;
 constexpr float kHopDegreesPerSecond = 300;
 constexpr float kHopLagDegrees = 50;
@@ -40,7 +41,7 @@ Image& AddPicture(UiRect& rect, const Sprite* sprite) {
     return image;
 }
 
-Image& AddPlate(UiRect& rect, const Sprite* sprite, Color color) {
+Image& AddPlate(UiRect& rect, const Sprite* sprite, Color color = Color::White) {
     Image& image = rect.Object().Add<Image>();
     image.sprite = sprite;
     image.isPlain = sprite == nullptr;
@@ -91,6 +92,7 @@ void VideoCard::ShowProgress(float watched, float length) {
     _status->text = isEarned ? _look.earned : _look.waiting;
     _status->color = isEarned ? _look.accent : _look.text;
 
+    _glow->Object().SetLocalRotation(Euler(0, 0, watched * kGlowDegreesPerSecond));
     float degrees = watched * kHopDegreesPerSecond;
     for (UiRect* hopper : _hoppers) {
         const float height = kHopHeight * std::abs(std::sin(Radians(degrees)));
@@ -119,14 +121,14 @@ void VideoCard::Build() {
 }
 
 void VideoCard::AddPoster(SceneObject& screen) {
-    AddPicture(AddRect(screen, "Glow", {0, 70}, {1100, 1100}), _look.glow).color =
-        _look.accent.WithAlpha(0.45f);
-    AddPicture(AddRect(screen, "Logo", {0, 220}, {560, 220}), _look.logo);
-    AddLabel(AddRect(screen, "Slogan", {0, 86}, {880, 50}), _look, _look.slogan, 34);
+    _glow = &AddRect(screen, "Glow", {0, 40}, {1500, 1500});
+    AddPicture(*_glow, _look.glow).color = _look.text.WithAlpha(0.3f);
+    AddPicture(AddRect(screen, "Logo", {0, 230}, {560, 200}), _look.logo);
+    AddLabel(AddRect(screen, "Slogan", {0, 96}, {880, 50}), _look, _look.slogan, 34);
 
     float x = -kParadeSpacing * (static_cast<float>(_look.parade.size()) - 1) / 2;
     for (const Sprite* sprite : _look.parade) {
-        UiRect& hopper = AddRect(screen, "Hopper", {x, kParadeY}, {160, 170});
+        UiRect& hopper = AddRect(screen, "Hopper", {x, kParadeY}, {196, 224});
         AddPicture(hopper, sprite);
         _hoppers.push_back(&hopper);
         x += kParadeSpacing;
@@ -134,15 +136,15 @@ void VideoCard::AddPoster(SceneObject& screen) {
 }
 
 void VideoCard::AddProgressBar(SceneObject& screen) {
-    _status = &AddLabel(AddRect(screen, "Status", {0, -225}, {880, 44}), _look, {}, 30);
+    _status = &AddLabel(AddRect(screen, "Status", {0, -236}, {880, 44}), _look, {}, 30);
 
-    UiRect& track = AddRect(screen, "Bar", {0, -280}, kBarSize);
-    AddPlate(track, _look.plate, _look.outline);
+    UiRect& track = AddRect(screen, "Bar", {0, -292}, kBarSize);
+    AddPlate(track, _look.barTrack);
     _barFill = &AddRect(track.Object(), "Fill", {}, {});
     _barFill->SetAnchors({0, 0.5f}, {0, 0.5f});
     _barFill->SetPivot({0, 0.5f});
     _barFill->SetAnchoredPosition({kBarRim, 0});
-    AddPlate(*_barFill, _look.plate, _look.accent);
+    AddPlate(*_barFill, _look.barFill, _look.accent);
 }
 
 void VideoCard::AddCloseButton(SceneObject& screen) {
@@ -150,7 +152,7 @@ void VideoCard::AddCloseButton(SceneObject& screen) {
     rect.SetAnchors({1, 1}, {1, 1});
     rect.SetAnchoredPosition({-66, -66});
     Button& button = rect.Object().Add<Button>();
-    button.image = &AddPlate(rect, _look.plate, _look.panel);
+    button.image = &AddPlate(rect, _look.closeButton);
     button.image->takesTouches = true;
     button.onClick.Add([this] { _isCloseAsked = true; });
     AddPicture(AddRect(rect.Object(), "Icon", {}, {52, 52}), _look.closeIcon);

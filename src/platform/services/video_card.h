@@ -19,12 +19,13 @@ struct VideoCardLook {
     Color background = Color::Black;
     Color text = Color::White;
     Color outline = Color::Black;
-    Color panel{0.3f, 0.3f, 0.3f, 1};
     Color accent = Color::Yellow;
 
-    const Sprite* glow = nullptr;  // Behind everything, in the accent's colour.
+    const Sprite* glow = nullptr;  // White; it turns behind everything.
     const Sprite* logo = nullptr;
-    const Sprite* plate = nullptr;  // White and sliced, for the bar and the close button.
+    const Sprite* barTrack = nullptr;
+    const Sprite* barFill = nullptr;  // White; it takes the accent's colour.
+    const Sprite* closeButton = nullptr;
     const Sprite* closeIcon = nullptr;
     std::vector<const Sprite*> parade;  // They hop in a row.
 
@@ -50,6 +51,7 @@ private:
 
     VideoCardLook _look;
     std::vector<UiRect*> _hoppers;
+    UiRect* _glow = nullptr;
     UiRect* _barFill = nullptr;
     Text* _status = nullptr;
     bool _isCloseAsked = false;

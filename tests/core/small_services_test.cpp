@@ -1,0 +1,144 @@
+// The small services: time, scene changes, ray checks, weighted draws, sprites and texts.
+#include "core/fps_display.h"
+#include "core/functions/times.h"
+#include "core/localize_controller.h"
+#include "core/ray_checker.h"
+#include "core/scene_changer.h"
+#include "core/sprite_storage.h"
+#include "core/time_controller.h"
+#include "core/weight_table.h"
+#include "data/data_controller.h"
+#include "platform/physics/collider.h"
+#include "platform/render/sprite.h"
+#include "support/engine_test.h"
+
+namespace thicket {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Services : public EngineTest {};
+
+TEST_F(Services, TimeLayersPauseAndSpeedUpApart) {
+    TimeController& time = TimeController::Instance();
+    const auto deltas = [&] {
+        return std::array{time.ObjectDeltaTime(), time.UIDeltaTime(), time.GlobalDeltaTime()};
+    };
+    RunFrames();
+
+    time.SetObjectSpeedX2();
+    EXPECT_THAT(deltas(), ElementsAre(2 * kFrameSeconds, kFrameSeconds, kFrameSeconds));
+    time.SetObjectPause(true);
+    EXPECT_THAT(deltas(), ElementsAre(0, kFrameSeconds, kFrameSeconds));
+    time.SetGlobalPause(true);
+    EXPECT_THAT(deltas(), ElementsAre(0, 0, 0));
+    time.InitTimeController();
+    EXPECT_THAT(deltas(), testing::Each(kFrameSeconds));
+}
+
+TEST_F(Services, APauseHoldsUpAWaitOnGameTime) {
+    TimeController& time = TimeController::Instance();
+    bool isOver = false;
+    time.SetObjectPause(true);
+    time.StartSequence(Function::AfterGameTime(0.5f, [&] { isOver = true; }));
+    RunFor(1);
+    EXPECT_FALSE(isOver);
+    time.SetObjectPause(false);
+    RunFor(0.6f);
+    EXPECT_TRUE(isOver);
+}
+
+TEST_F(Services, SceneChangerOutlivesTheScenesThatItLoads) {
+    int builds = 0;
+    Scenes::Register(static_cast<int>(SceneIndex::MainPlay_Ice), [&](SceneObject&) { ++builds; });
+    SceneChanger::Instance().nextScene = SceneIndex::MainPlay_Ice;
+    SceneChanger::Instance().ChangeNextScene();
+    RunFrames();
+    SceneChanger::Instance().ReLoadScene();
+    RunFrames();
+
+    EXPECT_EQ(builds, 2);
+    EXPECT_EQ(NameOf(SceneChanger::Instance().nextScene), "MainPlay_Ice");
+    EXPECT_EQ(SceneChanger::Instance().Object().Name(), "SceneChanger");
+}
+
+TEST_F(Services, RaysPassOverWhatIsOnOtherLayers) {
+    for (const auto& [layer, z] :
+         {std::pair{Layer::Obstacle_High, 8}, {Layer::HitTrigger, 2}, {Layer::Obstacle_Low, 5}}) {
+        SceneObject& box = Scenes::Root().AddChild("Box", {0, 0, z});
+        box.SetLayer(layer);
+        box.Add<BoxCollider>(kOne);
+    }
+    const auto distance = [](LayerSet layers) {
+        const auto hit = RayChecker::GetRaycastedInfo(kZero, {0, 0, 3}, 20, layers);
+        return hit ? hit->distance : RayChecker::result_None;
+    };
+    EXPECT_NEAR(distance(Global::LAYER_CHAR_BLOCK), 4.5f, 0.01f);
+    EXPECT_NEAR(distance(Global::LAYER_WP1_BLOCK), 7.5f, 0.01f);
+    EXPECT_EQ(distance(Global::LAYER_WIFI_BLOCK), RayChecker::result_None);
+
+    EXPECT_TRUE(RayChecker::IsReacherable(Vector2(0, 0), Vector2(0, 4), Global::LAYER_CHAR_BLOCK));
+    EXPECT_FALSE(RayChecker::IsReacherable(Vector2(0, 0), Vector2(0, 6), Global::LAYER_CHAR_BLOCK));
+    EXPECT_TRUE(RayChecker::IsReacherable(kZero, kZero, Global::LAYER_CHAR_BLOCK));
+}
+
+TEST_F(Services, EntriesAreDrawnByTheirWeight) {
+    WeightTable<char> table;
+    EXPECT_FALSE(table.RandomPeek());
+    table.Add('0', 0);
+    EXPECT_FALSE(table.RandomPeek());
+
+    table.Add('A', 1);
+    table.Add('B', 3);
+    std::map<char, int> draws;
+    for (int i = 0; i < 4000; ++i) ++draws[table.RandomPeek().value()];
+    EXPECT_EQ(draws['0'], 0);
+    EXPECT_NEAR(draws['B'], 3000, 150);
+}
+
+TEST_F(Services, SpriteStorageSkipsAGapAndStopsAtARepeat) {
+    const Sprite* coin = Sprite::Load("icon_coin");
+    const Sprite* gem = Sprite::Load("icon_gem");
+    const SceneObject& object = Scenes::Root().BuildChild("Sprites", [&](SceneObject& sprites) {
+        sprites.Add<SpriteStorage>()._spriteList = {coin, nullptr, gem, coin, Sprite::Load("key_1")};
+    });
+    EXPECT_EQ(CountLogged("ERROR : Element 1 is missing or null", LogLevel::Error), 1);
+    EXPECT_EQ(TakeFaults(), 1);
+    EXPECT_EQ(object.Get<SpriteStorage>().GetSpriteForKey("icon_gem"), gem);
+    EXPECT_EQ(object.Get<SpriteStorage>().GetSpriteForKey("key_1"), nullptr);
+}
+
+TEST_F(Services, TextsFollowTheLanguage) {
+    ReplaceAsset("Datas/LocaleDatas.csv", "Number,Kor,Eng\n7,숲,Forest");
+    Restart();
+    const LocalizeController& texts = LocalizeController::Instance();
+    EXPECT_EQ(texts.GetText("7"), "7");
+    RunFrames();
+
+    DataController::Instance().Option().Language = SystemLanguage::Korean;
+    EXPECT_EQ(texts.GetText("7"), "숲");
+    DataController::Instance().Option().Language = SystemLanguage::Russian;
+    EXPECT_EQ(texts.GetText("7"), "Forest");
+    EXPECT_EQ(texts.GetText("8"), "8");
+}
+
+TEST_F(Services, ABrokenTextTableStopsTheStart) {
+    ReplaceAsset("Datas/LocaleDatas.csv", "Number,Kor\n7,숲");
+    Restart();
+    LocalizeController::Create();
+    RunFrames();
+    EXPECT_THAT(TakeFatalMessage(), AllOf(HasSubstr("LocaleDatas"), HasSubstr("7"), HasSubstr("Eng")));
+}
+
+TEST_F(Services, FrameRateOverlaySettlesOnTheTrueRate) {
+    const auto& overlay = SceneObject::Create("Overlay").Add<FPSDisplay>();
+    RunFrames();
+    EXPECT_EQ(overlay.Caption(), "3.3 ms (300 fps)");
+    RunFrames(100);
+    EXPECT_EQ(overlay.Caption(), "33.3 ms (30 fps)");
+}
+
+}  // namespace
+}  // namespace thicket
