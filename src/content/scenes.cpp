@@ -1,7 +1,30 @@
 #include "content/scenes.h"
 
-namespace thicket {
+#include "content/match/match_scene.h"
+#include "core/enums.h"
+#include "platform/scene/scenes.h"
 
-void StartGame() {}
+namespace thicket {
+namespace {
+
+void Register(SceneIndex index, Scenes::Builder builder) {
+    Scenes::Register(static_cast<int>(index), std::move(builder));
+}
+
+void RegisterMap(SceneIndex index, std::string_view mapName) {
+    Register(index, [mapName](SceneObject& scene) { BuildMatchScene(scene, mapName); });
+}
+
+}  // namespace
+
+void RegisterScenes() {
+    RegisterMap(SceneIndex::MainPlay_Forest, "forest");
+    RegisterMap(SceneIndex::MainPlay_Ice, "ice");
+    RegisterMap(SceneIndex::MainPlay_Desert, "desert");
+}
+
+void StartGame() {
+    RegisterScenes();
+}
 
 }  // namespace thicket

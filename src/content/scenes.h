@@ -3,7 +3,9 @@
 
 namespace thicket {
 
-// Registers every scene under its build index and has the engine open the first.
+void RegisterScenes();  // Each under its build index.
+
+// Registers them and has the engine open the first.
 void StartGame();
 
 }  // namespace thicket

@@ -43,6 +43,9 @@ public:
     // A fighter has fallen. Both are fighter indexes; the killer may also be the zone.
     void NoticeKill(int kill, int death);
 
+    // Puts a newly made enemy on the field.
+    void ReadyEnemy(EnemyCtrl& enemy, Vector3 position) const;
+
     void OnTouchPauseButton();
     void OnTouchHomeButton();
 
@@ -79,7 +82,6 @@ private:
     void FollowWithCameras(SceneObject& fighter) const;
     void CallFirstBatch();
     void CallEnemyCharacter(const std::string& id);
-    void ReadyEnemy(EnemyCtrl& enemy, Vector3 position) const;
     void EnterField(Character& fighter, Vector3 position) const;
 
     Sequence WaitForLoading();
