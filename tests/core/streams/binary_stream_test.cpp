@@ -1,0 +1,162 @@
+#include "core/streams/binary_stream.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "support/engine_test.h"
+#include "support/nrbf_bytes.h"
+
+namespace thicket {
+namespace {
+
+using namespace NrbfBytes;
+namespace fs = std::filesystem;
+
+struct Note {
+    int version = 0;
+    std::string text;
+
+    static constexpr std::string_view kClassName = "Note";
+    static constexpr auto Members() {
+        return std::tuple{SavedMember("version", &Note::version), SavedMember("text", &Note::text)};
+    }
+};
+
+// Writing past this size fails as it does on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &_before);
+        const rlimit limit{bytes, _before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &_before);
+        std::signal(SIGXFSZ, _handler);
+    }
+
+private:
+    void (*_handler)(int);
+    rlimit _before{};
+};
+
+class SaveFile : public EngineTest, public testing::WithParamInterface<Durability> {
+protected:
+    bool Save(const Note& note) { return BinaryStream::Save(note, setup.dataFolder, "note", GetParam()); }
+    std::optional<Note> Load() { return BinaryStream::Load<Note>(setup.dataFolder, "note"); }
+    auto FileCount() const { return std::distance(fs::directory_iterator(setup.dataFolder), {}); }
+};
+
+INSTANTIATE_TEST_SUITE_P(, SaveFile, testing::Values(Durability::PowerLoss, Durability::Crash),
+                         [](auto test) { return test.param == Durability::Crash ? "Crash" : "PowerLoss"; });
+
+TEST_P(SaveFile, MakesItsFolderAndHoldsOnlyTheLastRecord) {
+    setup.dataFolder /= "not/yet";
+    EXPECT_FALSE(Load());
+    for (const std::size_t length : {20'000, 128, 127, 0}) {
+        ASSERT_TRUE(Save({-7, std::string(length, 'x')}));
+        EXPECT_EQ(Load().value().text, std::string(length, 'x'));
+    }
+    EXPECT_EQ(Load().value().version, -7);
+    EXPECT_EQ(FileCount(), 1);
+    EXPECT_THAT(log, testing::IsEmpty());
+}
+
+TEST_P(SaveFile, FullDiskKeepsTheOldRecord) {
+    Save({1, "old"});
+    {
+        const FileSizeLimit limit(20);
+        EXPECT_FALSE(Save({2, "new"}));
+    }
+    EXPECT_EQ(CountLogged("Save failed", LogLevel::Error), 1);
+    EXPECT_EQ(Load().value().text, "old");
+    EXPECT_EQ(FileCount(), 1);
+}
+
+TEST_P(SaveFile, FolderThatCannotBeMadeIsLogged) {
+    std::ofstream(setup.dataFolder / "file") << "in the way";
+    setup.dataFolder /= "file/saves";
+    EXPECT_FALSE(Save({}));
+    EXPECT_FALSE(Load());
+    EXPECT_EQ(CountLogged("", LogLevel::Error), 1);
+}
+
+TEST_P(SaveFile, KillDuringSavesLeavesTheOldRecordOrTheNew) {
+    const auto noteOf = [](int version) { return Note{version, std::string(50'000 + version, 'x')}; };
+    for (int round = 0; round < 50; ++round) {
+        auto progress = std::array{0, 0};
+        ASSERT_EQ(pipe(progress.data()), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int version = 1; Save(noteOf(version)) && write(progress[1], "s", 1) == 1;) ++version;
+            _exit(1);
+        }
+        close(progress[1]);
+
+        char mark = 0;
+        int savesDone = static_cast<int>(read(progress[0], &mark, 1));
+        usleep(round * 53);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (read(progress[0], &mark, 1) == 1) ++savesDone;
+        close(progress[0]);
+
+        const Note note = Load().value();
+        ASSERT_THAT(note.version, testing::AnyOf(savesDone, savesDone + 1));
+        ASSERT_EQ(note.text, noteOf(note.version).text);
+    }
+}
+
+std::string NoteWith(const std::string& textMember, const std::string& className = "Note") {
+    return Class(2, className, {"version", "text"}, Bytes({0, 1, 8})) + Int(3) + textMember;
+}
+
+TEST(SaveReader, FollowsAReferenceToALaterText) {
+    const auto note = BinaryStream::Deserialize<Note>(Stream(NoteWith(Reference(9)) + TextRecord(9, "hi")));
+    EXPECT_EQ(note.value().text, "hi");
+}
+
+TEST(SaveReader, MakesOnlyTheRecordThatWasAskedFor) {
+    const std::string text = TextRecord(3, "hi");
+    const std::pair<const char*, std::string> cases[] = {
+        {"another class", NoteWith(text, "Memo")},
+        {"another member", Class(2, "Note", {"version", "name"}, Bytes({0, 1, 8})) + Int(3) + text},
+        {"a member less", Class(2, "Note", {"version"}, Bytes({0, 8})) + Int(3)},
+        {"another type", Class(2, "Note", {"version", "text"}, Bytes({0, 0, 8, 8})) + Int(3) + Int(4)},
+        {"no object", TextRecord(2, "hi")},
+    };
+    for (const auto& [name, records] : cases)
+        EXPECT_FALSE(BinaryStream::Deserialize<Note>(Stream(records))) << name;
+}
+
+TEST(SaveReader, RefusesStreamsThatWouldExhaustIt) {
+    constexpr int kHuge = 0x7fffffff;
+    std::string nested;
+    for (int id = 2; id < 100'000; ++id) nested += Array(16, id, 1);
+    std::string multiplying = TextRecord(12, "x");
+    for (int id = 2; id < 12; ++id) {
+        multiplying += Array(16, id, 100);
+        for (int item = 0; item < 100; ++item) multiplying += Reference(id + 1);
+    }
+    const std::pair<const char*, std::string> cases[] = {
+        {"a huge array", Array(15, 2, kHuge) + Bytes({8})},
+        {"a negative length", Array(16, 2, -1)},
+        {"a huge member count", Bytes({5}) + Int(2) + Texts({"Note"}) + Int(kHuge)},
+        {"a huge text", Bytes({6}) + Int(2) + Bytes({0xff, 0xff, 0xff, 0xff, 0x07})},
+        {"deep nesting", nested},
+        {"a cycle", NoteWith(Reference(2))},
+        {"multiplying references", multiplying},
+        {"a dangling reference", NoteWith(Reference(9))},
+        {"a repeated id", NoteWith(TextRecord(2, "hi"))},
+    };
+    for (const auto& [name, records] : cases)
+        EXPECT_THROW(Nrbf::Read(Stream(records)), Nrbf::Malformed) << name;
+}
+
+}  // namespace
+}  // namespace thicket

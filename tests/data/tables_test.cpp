@@ -1,0 +1,120 @@
+// How rows become records, and what a broken table does to the start.
+#include <set>
+
+#include "platform/storage/assets.h"
+#include "support/data_test.h"
+
+namespace thicket {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::HasSubstr;
+
+using Tables = DataTest;
+
+TEST_F(Tables, WeaponPatternPicksTheColumnOfItsShotCount) {
+    const std::tuple<const char*, ShootType, int> cases[] = {
+        {"SG", ShootType::RADIAL, 5}, {"MT", ShootType::MULTY, 5},  {"RF", ShootType::RAPIDFIRE, 3},
+        {"DG", ShootType::DOUBLE, 3}, {"NM", ShootType::NORMAL, 1}, {"WF", ShootType::WIFI, 1},
+        {"RD", ShootType::ROUND, 1},  {"LZ", ShootType::LASER, 1},  {"??", ShootType::RADIAL, 5},
+    };
+    for (const auto& [code, type, count] : cases) {
+        SetCells("CharacterDatas", "1001",
+                 {{"WP1Type1", code}, {"WP1Multishot", "5"}, {"WP1ContinueShot", "3"}});
+        StartServices();
+        const CharacterData& fighter = Data().GetCharacterForId("1001");
+        EXPECT_EQ(std::tie(fighter.wp1Type, fighter.wp1ShotCount), std::tie(type, count)) << code;
+    }
+    EXPECT_EQ(CountLogged("INVALID 1TYPE VALUE : ??"), 1);
+    EXPECT_THROW(Data().GetCharacterForId("9999"), std::out_of_range);
+}
+
+TEST_F(Tables, LevelCostsRunFromOneToThirty) {
+    SetCells("CharcoinDatas", "Fighter", {{"1", "11"}, {"29", "12"}});
+    SetCells("CharcoinDatas", "Weapon", {{"29", "13"}});
+    SetCells("CharexpData", "Cards", {{"1", "14"}, {"29", "15"}});
+    SetCells("ItemcoinDatas", "Rare", {{"29", "16"}});
+    SetCells("ItemexpDatas", "Rare", {{"29", "17"}});
+    SetCells("ItemexprewardDatas", "Rare", {{"29", "18"}, {"30", "19"}});
+    StartServices();
+
+    EXPECT_THAT(Data().GetCharLevelupRequire(1).value(), FieldsAre(14, 11));
+    EXPECT_THAT(Data().GetCharLevelupRequire(29).value(), FieldsAre(15, 12));
+    EXPECT_FALSE(Data().GetCharLevelupRequire(30));
+    EXPECT_THROW(Data().GetCharLevelupRequire(0), std::out_of_range);
+    EXPECT_EQ(Data().GetWeaponLevelupRequire(29), 13);
+    EXPECT_EQ(Data().GetWeaponLevelupRequire(30), -1);
+    EXPECT_THAT(Data().GetItemLevelupArgs(ItemClass::Rare, 0), FieldsAre(0, 0, 0));
+    EXPECT_THAT(Data().GetItemLevelupArgs(ItemClass::Rare, 29), FieldsAre(16, 17, 18));
+    EXPECT_THAT(Data().GetItemLevelupArgs(ItemClass::Rare, 30), FieldsAre(-1, -1, 19));
+}
+
+TEST_F(Tables, ChestRollsWithinItsRangesFromTheAvailableRewards) {
+    ReplaceAsset("Datas/BoxrewardDatas.csv",
+                 "Number,Class,Type,Appearance,Reward,Available\n"
+                 "1,None,Charcard,1,1002,yes\n2,None,Charcard,99,1003,0\n"
+                 "3,Normal,Item,1,plain,1\n4,Epic,Item,1,epic,1\n5,Rare,Item,99,retired,0");
+    ReplaceAsset("Datas/BoxDatas.csv",
+                 "Number,Class,KeyCount,GemCount,Cardmin,Cardmax,ItemCount1,ItemCount2,Coinmin,Coinmax\n"
+                 "1,Rare,3,30,2,2,1,1,100,101");
+    StartServices();
+
+    std::set<std::string> rolls;
+    for (int roll = 0; roll < 100; ++roll) rolls.insert(Data().OpenChest(ChestType::Rare).ToString());
+    EXPECT_THAT(rolls, ElementsAre("Char Code : 1002, Count : 2, equips : epic epic , coin : 100",
+                                   "Char Code : 1002, Count : 2, equips : epic epic , coin : 101",
+                                   "Char Code : 1002, Count : 2, equips : plain epic , coin : 100",
+                                   "Char Code : 1002, Count : 2, equips : plain epic , coin : 101"));
+    EXPECT_EQ(Data().GetChestRequireKey(ChestType::Rare), 3);
+    EXPECT_EQ(Data().GetChestRequireGem(ChestType::Rare), 30);
+    EXPECT_THROW(Data().OpenChest(ChestType::Epic), std::out_of_range);
+}
+
+TEST_F(Tables, BrokenCellStopsTheStartNamingItsPlaceAndLosesNoProgress) {
+    StartServices();
+    Player().SetNickName("Fox");
+    Player().GetGold(500);
+    const auto saves = [this] {
+        return ReadSave("playerInfo.dat") + ReadSave("DailyData") + ReadSave("DailyShopData");
+    };
+    const std::string before = saves();
+
+    const std::array<std::string, 5> cases[] = {
+        // Table, row, column, its new cell, and the key that the message names.
+        {"CharacterDatas", "1001", "HP", "many", "1001"},
+        {"CharacterDatas", "1003", "Number", "1002", "1002"},
+        {"ItemDatas", "2101", "OpNum03", "", "2101"},
+        {"ItemOptionDatas", "3001", "Power", "4%", "3001"},
+        {"CharcoinDatas", "Weapon", "7", "1.5", "Weapon"},
+        {"ItemexpDatas", "Epic", "7", "0", "Epic"},
+        {"BoxDatas", "7002", "Class", "Normal", "7002"},
+        {"BoxrewardDatas", "6002", "Reward", "9999", "6002"},
+        {"QuestDatas", "5101", "Count", "x", "5101"},
+    };
+    for (const auto& [table, key, column, cell, namedKey] : cases) {
+        const std::string asset = Format("Datas/{}.csv", table);
+        const std::string sound = Assets::Read(asset);
+        SetCells(table, key, {{column, cell}});
+        StartServices();
+        EXPECT_THAT(TakeFatalMessage(),
+                    HasSubstr(Format("{}, row \"{}\", column \"{}\"", table, namedKey, column)));
+        EXPECT_EQ(saves(), before) << table;
+        ReplaceAsset(asset, sound);
+    }
+}
+
+TEST_F(Tables, MissingLevelStepStopsTheStart) {
+    ReplaceAsset("Datas/CharexpData.csv", "Lv,1,2,4\nCards,2,3,5");
+    StartServices();
+    EXPECT_THAT(TakeFatalMessage(), HasSubstr("CharexpData, row \"Cards\", column \"3\""));
+}
+
+TEST_F(Tables, TraceLinesCarryTheTwelveHourTime) {
+    now.ticks += 1'234'000;
+    DataController::Log("x");
+    EXPECT_EQ(CountLogged("[02:05:09.1234]x"), 1);
+}
+
+}  // namespace
+}  // namespace thicket
