@@ -9,6 +9,7 @@
 #include "content/ui/curtain.h"
 #include "content/ui/palette.h"
 #include "content/ui/screen.h"
+#include "content/video_card_look.h"
 #include "core/object_pool_controller.h"
 #include "match/alpha_shading_camera.h"
 #include "match/bush_object.h"
@@ -89,6 +90,7 @@ SuddenDeath& AddZone(SceneObject& scene, int mapWidth) {
 }  // namespace
 
 void BuildMatchScene(SceneObject& scene, std::string_view mapName) {
+    DressVideoCard();
     const Terrain terrain = BuildTerrain(scene, mapName);
     auto& game = scene.AddChild("GameScene").Add<GameScene>();
     game.mapWidth = terrain.width;
