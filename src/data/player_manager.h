@@ -75,6 +75,7 @@ public:
     std::optional<EquipSaveData> LevelUpEquipData(std::string_view instanceCode, int addLevel, int remainExp);
     void EquippingEquipItem(const EquipData& data);
     void UnEquippingEquipItem(const EquipData& data);
+    bool IsOwnEquip(std::string_view instanceCode) const;
     bool IsEquipped(std::string_view instanceCode) const;
     bool IsInstanceCodeTaken(std::string_view instanceCode) const;
 

@@ -100,13 +100,16 @@ void PlayerManager::UnEquippingEquipItem(const EquipData& data) {
     SaveData();
 }
 
+bool PlayerManager::IsOwnEquip(std::string_view instanceCode) const {
+    return FindItem(_playerData.ownEquipList, instanceCode) != _playerData.ownEquipList.end();
+}
+
 bool PlayerManager::IsEquipped(std::string_view instanceCode) const {
     return FindItem(_playerData.equippedList, instanceCode) != _playerData.equippedList.end();
 }
 
 bool PlayerManager::IsInstanceCodeTaken(std::string_view instanceCode) const {
-    return FindItem(_playerData.ownEquipList, instanceCode) != _playerData.ownEquipList.end() ||
-           IsEquipped(instanceCode);
+    return IsOwnEquip(instanceCode) || IsEquipped(instanceCode);
 }
 
 std::vector<EquipData> PlayerManager::CopiedOwnEquipDataList() const {

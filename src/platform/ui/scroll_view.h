@@ -17,6 +17,11 @@ public:
     void OnEndDrag(const PointerEvent& event) override;
     void OnScroll(const PointerEvent& event) override;
 
+    void Stop();  // It stands still, and no longer follows the finger that holds it.
+
+    // The latest finger has scrolled it or caught it in a glide, and so has not tapped what lay under it.
+    bool HasScrolledSinceGrab() const { return _hasScrolledSinceGrab; }
+
     // A child. Both have their pivot at the top left, so local position zero is the start.
     UiRect* content = nullptr;
     bool isHorizontal = false;
@@ -26,10 +31,12 @@ private:
     void OnLateFrame() override;
     void OnDisable() override;
     Vector2 Axis() const;
+    Vector2 HiddenSize() const;
     void MoveContent(Vector2 offset);
 
     Vector2 _draggedThisFrame;
     bool _isDragged = false;
+    bool _hasScrolledSinceGrab = false;
 };
 
 }  // namespace thicket

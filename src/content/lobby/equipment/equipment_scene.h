@@ -1,0 +1,10 @@
+// The equipment screen.
+#pragma once
+
+namespace thicket {
+
+class SceneObject;
+
+void BuildEquipmentScene(SceneObject& scene);
+
+}  // namespace thicket

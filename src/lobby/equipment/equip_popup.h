@@ -1,0 +1,48 @@
+// The details of one item or weapon, with the buttons that equip, remove and upgrade it.
+#pragma once
+
+#include <vector>
+
+#include "data/equip_data.h"
+#include "lobby/equipment/item_face.h"
+#include "lobby/popup_base.h"
+
+namespace thicket {
+
+class Button;
+class ItemEquipPage;
+
+class EquipPopup final : public PopupBase {
+public:
+    struct OptionRow {
+        SceneObject* object = nullptr;
+        ItemFace face;
+        Text* nameText = nullptr;
+    };
+
+    void SetEquipData(const EquipData& data);
+    void SetEquipButton();
+
+    void OnTouchEquipButton();
+    void OnTouchRemoveButton();
+    void OnTouchUpgradeButton();
+
+    EquipData equipData;
+
+    // Set by the scene.
+    ItemEquipPage* _equipPage = nullptr;
+    ItemFace _face;
+    Text* _nameText = nullptr;
+    std::vector<Text*> _optionTextArray;  // The stat lines.
+    std::vector<OptionRow> _subOptionObjectArray;
+    SceneObject* _noOptionHint = nullptr;
+    Text* _equipText = nullptr;
+    Button* _removeButton = nullptr;
+
+private:
+    void SetMainOption();
+    void SetSubOption();
+    bool IsEquipped() const;
+};
+
+}  // namespace thicket

@@ -1,0 +1,39 @@
+// A slot that holds one item: on the fighter's page, or as the target or a material of an upgrade.
+#pragma once
+
+#include <optional>
+
+#include "data/equip_data.h"
+#include "lobby/equipment/item_face.h"
+#include "platform/scene/component.h"
+
+namespace thicket {
+
+class ItemUpgradePopup;
+
+class EquipedItemBox final : public Component {
+public:
+    // A fighter's own weapon is no item of the inventory, and leaves its slot empty in this sense.
+    bool IsEmpty() const { return !equipData || equipData->instanceCode.empty(); }
+    bool Holds(const EquipData& item) const;
+
+    void SetEquipData(const EquipData& data);
+    void SetEquipDataForWPs(EquipType type);  // That weapon of the chosen fighter, at its present level.
+    void ClearBox();
+
+    void OnTouchBox();       // On the fighter's page.
+    void OnTouchAddedBox();  // As a material.
+
+    std::optional<EquipData> equipData;
+
+    // Set by the scene.
+    EquipType targetType = EquipType::NONE;
+    ItemFace _face;
+    SceneObject* _dropMark = nullptr;           // Of a gear slot; lit while a fitting item is dragged.
+    ItemUpgradePopup* _upgradePopup = nullptr;  // Of a material slot.
+
+private:
+    void OnOffEquipBox(bool isOn);
+};
+
+}  // namespace thicket
