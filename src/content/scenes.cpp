@@ -1,5 +1,7 @@
 #include "content/scenes.h"
 
+#include "content/lobby/loading_screen.h"
+#include "content/lobby/main_menu.h"
 #include "content/match/match_scene.h"
 #include "core/enums.h"
 #include "platform/scene/scenes.h"
@@ -18,6 +20,8 @@ void RegisterMap(SceneIndex index, std::string_view mapName) {
 }  // namespace
 
 void RegisterScenes() {
+    Register(SceneIndex::Loading, BuildLoadingScene);
+    Register(SceneIndex::MainMenu, BuildMainMenuScene);
     RegisterMap(SceneIndex::MainPlay_Forest, "forest");
     RegisterMap(SceneIndex::MainPlay_Ice, "ice");
     RegisterMap(SceneIndex::MainPlay_Desert, "desert");
@@ -25,6 +29,7 @@ void RegisterScenes() {
 
 void StartGame() {
     RegisterScenes();
+    Scenes::Load(static_cast<int>(SceneIndex::Loading));
 }
 
 }  // namespace thicket

@@ -6,7 +6,7 @@ namespace thicket {
 namespace {
 
 // In shares of the font size.
-constexpr float kOutline = 0.095f;
+constexpr float kOutline = 0.085f;
 constexpr float kShadow = 0.08f;
 
 Text& AddCodedText(SceneObject& object, const std::string& code) {

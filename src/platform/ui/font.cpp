@@ -112,7 +112,7 @@ float Font::Advance(char32_t code) {
     if (isNew) {
         int advance = 0;
         TTF_GlyphMetrics32(_face->AtSize(kMeasuringSize), code, nullptr, nullptr, nullptr, nullptr, &advance);
-        entry->second = static_cast<float>(advance) / kMeasuringSize;
+        entry->second = static_cast<float>(advance) / kMeasuringSize + kBoldening;
     }
     return entry->second;
 }

@@ -21,6 +21,10 @@ struct GlyphImage {
 
 class Font {
 public:
+    // The typeface's bold is too slender for this game, so every stroke is drawn this share of the font size
+    // thicker on each side. The advances leave room for it.
+    static constexpr float kBoldening = 0.016f;
+
     static Font& Current();
 
     Font();

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kPageSize = 512;
 constexpr int kGap = 2;  // Keeps filtering from reaching a neighbour.
-constexpr float kThickeningStep = 0.5f;
+constexpr float kThickeningStep = 0.125f;
 constexpr float kMostThickening = 32;
 
 }  // namespace

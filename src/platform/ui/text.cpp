@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/ui/brush.h"
+#include "platform/ui/font.h"
 #include "platform/ui/glyph_atlas.h"
 #include "platform/ui/ui_rect.h"
 
@@ -26,7 +27,8 @@ public:
     }
 
     template <class ColorOf>
-    void Draw(float thickening, float drop, ColorOf colorOf) const {
+    void Draw(float outline, float drop, ColorOf colorOf) const {
+        const float thickening = outline + Font::kBoldening * _layout.fontSize;
         GlyphAtlas& atlas = GlyphAtlas::Current();
         for (const TextLayout::Letter& letter : _layout.letters) {
             const GlyphAtlas::Glyph& glyph = atlas.Find(letter.code, _pixelSize, thickening / _unitsPerPixel);

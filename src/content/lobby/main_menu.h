@@ -1,0 +1,10 @@
+// The main menu's scene.
+#pragma once
+
+namespace thicket {
+
+class SceneObject;
+
+void BuildMainMenuScene(SceneObject& scene);
+
+}  // namespace thicket

@@ -1,0 +1,134 @@
+#include "core/scene_changer.h"
+#include "data/data_controller.h"
+#include "data/levels.h"
+#include "data/player_manager.h"
+#include "lobby/exit_popup.h"
+#include "lobby/main_menu_scene.h"
+#include "platform/animation/animator.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "support/lobby_test.h"
+
+namespace thicket {
+namespace {
+
+class MainMenu : public LobbyTest {
+protected:
+    static const Image& ImageOf(std::string_view path) { return Element(path).Get<Image>(); }
+
+    void ReturnToMenu() {
+        SceneChanger::Instance().ChangeScene(SceneIndex::MainMenu);
+        RunFrames(2);
+    }
+};
+
+TEST_F(MainMenu, AsksForANicknameUntilItHasOneAndShowsItAsPlainText) {
+    StartAndWaitForMenu();
+    Tap("OK");
+    Tap("Options");
+    EXPECT_EQ(Find("OptionPopup"), nullptr);
+
+    Tap("NicknameField");
+    Type("<color=#FF0000>");
+    Tap("OK");
+    EXPECT_EQ(Find("NicknamePanel"), nullptr);
+
+    Restart();
+    StartAndWaitForMenu();
+    EXPECT_EQ(Find("NicknamePanel"), nullptr);
+    EXPECT_EQ(TextOf("Nickname"), "<color=#FF00");
+    EXPECT_FALSE(Element("Nickname").Get<Text>().isRich);
+}
+
+TEST_F(MainMenu, ShowsTheProfileAndTheChosenFighter) {
+    EnterMenu();
+    PlayerManager& player = PlayerManager::Instance();
+    player.GetGold(1234);
+    player.GetNormalKey(7 - player.InfoArgs().normalKey);
+    player.GetRareKey(2 - player.InfoArgs().rareKey);
+    player.AddNewCharacter("1003", true);
+    player.SetCurrentCharacterID("1003");
+    player.AddCharacterCard("1003", 1, true);
+    ReturnToMenu();
+
+    const int needed = DataController::Instance().GetCharLevelupRequire(1)->cards;
+    EXPECT_EQ(TextOf("Cards/Count"), Format("{}/{}", player.GetCharacterCardCount("1003"), needed));
+    EXPECT_EQ(TextOf("Gold/Amount"), std::to_string(player.InfoArgs().gold));
+    EXPECT_EQ(TextOf("NormalChest/Count"), "7/5");
+    EXPECT_EQ(ImageOf("NormalChest/Fill").fillAmount, 1);
+    EXPECT_FLOAT_EQ(ImageOf("RareChest/Fill").fillAmount, 0.4f);
+    EXPECT_THAT(Element("Char").Children().at(0)->Name(), testing::HasSubstr("baba"));
+
+    for (int level = 1; level < kMaxLevel; ++level) player.LevelUpCharacter("1003", false);
+    MainMenuScene::Instance()->ShowPlayerInfo();
+    EXPECT_EQ(TextOf("FighterLevel"), "30");
+    EXPECT_EQ(TextOf("Cards/Count"), "MAX/MAX");
+}
+
+TEST_F(MainMenu, PlayClosesTheCurtainOverEveryButtonAndThenLoadsTheChosenMap) {
+    EnterMenu();
+    Scenes::Register(static_cast<int>(SceneIndex::MainPlay_Ice), [](SceneObject&) {});
+    EXPECT_EQ(ImageOf("MapForest").sprite->Name(), "rectangle_orange_shadow");
+    Tap("MapIce");
+    Tap("Play");
+    Tap("MapDesert");
+    RunFor(1.1f);
+    EXPECT_EQ(ActiveScene(), SceneIndex::MainMenu);
+    RunFor(0.4f);
+    EXPECT_EQ(ActiveScene(), SceneIndex::MainPlay_Ice);
+
+    ReturnToMenu();
+    EXPECT_EQ(ImageOf("MapForest").sprite->Name(), "rectangle_green_shadow");
+    EXPECT_EQ(ImageOf("MapIce").sprite->Name(), "rectangle_orange_shadow");
+}
+
+TEST_F(MainMenu, EachButtonLeadsToItsScreenAndOnlyTheShopLeavesTheOpeningOn) {
+    EnterMenu();
+    for (const auto& [button, scene] : {std::pair{"Shop", SceneIndex::Shop},
+                                        {"Fighters", SceneIndex::CharacterSelect},
+                                        {"Equipment", SceneIndex::ItemSelect},
+                                        {"Quests", SceneIndex::Quest}}) {
+        Scenes::Register(static_cast<int>(scene), [](SceneObject&) {});
+        DataController::Instance().isSceneAnimation = true;
+        Tap(button);
+        EXPECT_EQ(ActiveScene(), scene);
+        ReturnToMenu();
+        EXPECT_EQ(Element("Curtain").Get<Animator>().IsPlaying("Opening"), scene == SceneIndex::Shop)
+            << button;
+    }
+}
+
+TEST_F(MainMenu, TheBackKeyOpensAndClosesTheExitPopupWhoseButtonQuits) {
+    EnterMenu();
+    Press(Key::Back);
+    EXPECT_NE(Find("ExitPopup"), nullptr);
+    Press(Key::Back);
+    EXPECT_EQ(Find("ExitPopup"), nullptr);
+
+    Press(Key::Back);
+    ReturnToMenu();  // The open popup goes with its scene, and counts as none.
+    Press(Key::Back);
+    Tap("ExitPopup/Exit");
+    EXPECT_TRUE(engine->HasQuit());
+}
+
+TEST_F(MainMenu, OnlyTheTopPopupClosesAndTheBackKeyLeavesOneThatIsNotSimplyClosable) {
+    EnterMenu();
+    Press(Key::Back);
+    PopupBase& above = SceneObject::Create("Above").Add<PopupBase>();
+    above.isSimpleClosable = false;
+    above.OpenPopup();
+
+    Tap("ExitPopup/Close");
+    Press(Key::Back);
+    EXPECT_EQ(CountLogged("팝업 스택 에러: 팝업 순서 확인할것", LogLevel::Error), 1);
+    EXPECT_TRUE(above.IsActive());
+
+    above.OnTouchCloseButton();
+    Tap("ExitPopup/Close");
+    EXPECT_FALSE(above.IsActive());
+    EXPECT_EQ(Find("ExitPopup"), nullptr);
+}
+
+}  // namespace
+}  // namespace thicket

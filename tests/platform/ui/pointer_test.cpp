@@ -1,0 +1,144 @@
+#include "platform/ui/interface_test.h"
+#include "platform/ui/key_fingers.h"
+
+namespace thicket {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Takes presses and drags, as a joystick does, and notes them.
+struct Stick final : Component, PressHandler, DragHandler {
+    void OnPointerDown(const PointerEvent& event) override { Note("down", event); }
+    void OnDrag(const PointerEvent& event) override { Note("drag", event); }
+    void OnPointerUp(const PointerEvent& event) override { Note("up", event); }
+
+    void Note(std::string_view what, const PointerEvent& event) {
+        events.push_back(Format("{} {:.0f} {:.0f}", what, event.position.x, event.position.y));
+    }
+
+    std::vector<std::string> events;
+};
+
+using Pointers = InterfaceTest;
+
+TEST_F(Pointers, TwoFingersWorkTwoElementsAndAThirdCannotStealOne) {
+    const Stick& left = AddBox(canvas, {100, 100}).Add<Stick>();
+    const Stick& right = AddBox(canvas, {900, 100}).Add<Stick>();
+    InputFeed::FingerDown(1, {100, 100});
+    InputFeed::FingerDown(2, {900, 100});
+    InputFeed::FingerDown(3, {110, 110});
+    RunFrames();
+    InputFeed::FingerMove(1, {102, 100});
+    InputFeed::FingerUp(2, {500, 300});
+    InputFeed::FingerUp(3, {110, 110});
+    RunFrames(2);
+    EXPECT_THAT(left.events, ElementsAre("down 100 100", "drag 102 100"));
+    EXPECT_THAT(right.events, ElementsAre("down 900 100", "drag 500 300", "up 500 300"));
+}
+
+TEST_F(Pointers, TapsWithinOneFrameAreSpreadOverFramesAndNoneIsLost) {
+    AddCountingButton(canvas, {100, 100});
+    for (int tap = 0; tap < 2; ++tap) {
+        InputFeed::FingerDown(0, {100, 100});
+        InputFeed::FingerUp(0, {100, 100});
+    }
+    for (const int expected : {0, 1, 1, 2}) {
+        RunFrames();
+        EXPECT_EQ(clicks, expected);
+    }
+}
+
+TEST_F(Pointers, NoClickComesFromSlidingOffLosingFocusOrACoveredOrDisabledButton) {
+    Button& button = AddCountingButton(canvas, {100, 100});
+    Drag({100, 100}, {300, 100});
+
+    InputFeed::FingerDown(0, {100, 100});
+    RunFrames();
+    EXPECT_TRUE(button.IsPressed());
+    InputFeed::ReleaseAll();
+    RunFrames();
+    EXPECT_FALSE(button.IsPressed());
+
+    SceneObject& cover = AddBox(canvas, {100, 100});
+    Tap({100, 100});
+    cover.SetActive(false);
+    button.interactable = false;
+    Tap({100, 100});
+    EXPECT_EQ(clicks, 0);
+
+    button.interactable = true;
+    Tap({100, 100});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Pointers, AHandlerMayThrowAndAnElementMayVanishUnderTheFinger) {
+    AddCountingButton(canvas, {100, 100}).onPress.Add([] { throw std::runtime_error("broken"); });
+    Tap({100, 100});
+    EXPECT_EQ(TakeFaults(), 1);
+
+    Button& doomed = AddCountingButton(canvas, {300, 100});
+    doomed.onPress.Add([&doomed] { doomed.Object().Destroy(); });
+    Drag({300, 100}, {310, 100});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Pointers, AListTakesADragFromItsButtonButNotAWobble) {
+    const SceneObject& content = AddList(30).content->Object();
+    Drag({150, 250}, {153, 256});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(content.LocalPosition().y, 0);
+
+    Drag({350, 250}, {110, 270});
+    EXPECT_EQ(content.LocalPosition().y, 0) << "a drag across the list";
+
+    Drag({150, 250}, {150, 400});
+    EXPECT_GT(content.LocalPosition().y, 150) << "it glides on";
+    Tap({150, 150});
+    EXPECT_EQ(clicks, 1) << "what is scrolled out of view takes no touches";
+}
+
+TEST_F(Pointers, AListStopsAtItsEndsAndFollowsTheWheel) {
+    const SceneObject& content = AddList(30).content->Object();
+    Drag({150, 210}, {150, 700}, 2);
+    RunFor(2);
+    EXPECT_EQ(content.LocalPosition().y, 700);
+
+    InputFeed::Wheel({150, 300}, {0, 1});
+    RunFrames();
+    EXPECT_THAT(content.LocalPosition().y, testing::AllOf(testing::Gt(500), testing::Lt(700)));
+
+    for (const auto& tile : content.Children()) tile->SetActive(false);
+    RunFrames();
+    EXPECT_EQ(content.LocalPosition().y, 0);
+}
+
+TEST_F(Pointers, KeysHoldPullAndTapLikeFingers) {
+    SceneObject& stick = AddBox(canvas, {200, 200});
+    const auto& events = stick.Add<Stick>().events;
+    stick.Add<KeyStick>(70.0f);
+    AddCountingButton(canvas, {900, 100}).Object().Add<KeyTap>(Key::J);
+
+    InputFeed::KeyDown(Key::W);
+    RunFrames(3);
+    Press(Key::J);
+    InputFeed::KeyDown(Key::A);
+    RunFrames();
+    InputFeed::ReleaseAll();
+    RunFrames();
+    EXPECT_THAT(events, ElementsAre("down 200 200", "drag 200 270", "drag 151 249", "up 151 249"));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Pointers, AKeyDoesNotTapWhatCoversItsElement) {
+    SceneObject& stick = AddBox(canvas, {200, 200});
+    const auto& events = stick.Add<Stick>().events;
+    stick.Add<KeyTap>(Key::J);
+    AddCountingButton(canvas, {200, 200});
+    Press(Key::J);
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_EQ(clicks, 0);
+}
+
+}  // namespace
+}  // namespace thicket

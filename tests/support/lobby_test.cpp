@@ -1,0 +1,30 @@
+#include "support/lobby_test.h"
+
+#include "content/scenes.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/text.h"
+
+namespace thicket {
+
+void LobbyTest::StartAndWaitForMenu() {
+    StartGame();
+    RunUntil([] { return ActiveScene() == SceneIndex::MainMenu; });
+    RunFor(1);
+}
+
+void LobbyTest::EnterMenu() {
+    StartAndWaitForMenu();
+    if (Find("NicknameField") == nullptr) return;
+    Type("Robin");
+    Press(Key::Enter);
+}
+
+SceneIndex LobbyTest::ActiveScene() {
+    return static_cast<SceneIndex>(Scenes::ActiveIndex());
+}
+
+const std::string& LobbyTest::TextOf(std::string_view path) {
+    return Element(path).Get<Text>().text;
+}
+
+}  // namespace thicket

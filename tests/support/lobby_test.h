@@ -1,0 +1,21 @@
+// The real game, started as a player starts it, for tests that go through its screens by touch.
+#pragma once
+
+#include "core/enums.h"
+#include "support/engine_test.h"
+
+namespace thicket {
+
+class LobbyTest : public EngineTest {
+protected:
+    // Through the loading scene, until the curtain has opened on the main menu.
+    void StartAndWaitForMenu();
+
+    // The same, and gives a nickname when asked for one.
+    void EnterMenu();
+
+    static SceneIndex ActiveScene();
+    static const std::string& TextOf(std::string_view path);
+};
+
+}  // namespace thicket
