@@ -3,8 +3,24 @@
 #include <fstream>
 
 namespace thicket {
+namespace {
 
 namespace fs = std::filesystem;
+
+// A link to a folder becomes a real folder of links, which can be changed without touching the build's.
+void MakeOwnFolder(const fs::path& folder) {
+    if (!fs::is_symlink(folder)) {
+        fs::create_directory(folder);
+        return;
+    }
+    const fs::path shared = fs::read_symlink(folder);
+    fs::remove(folder);
+    fs::create_directory(folder);
+    for (const auto& entry : fs::directory_iterator(shared))
+        fs::create_symlink(entry, folder / entry.path().filename());
+}
+
+}  // namespace
 
 EngineTest::EngineTest() {
     setup.assetsFolder = fs::path(BUILD_FOLDER) / "assets";
@@ -53,21 +69,14 @@ int EngineTest::CountLogged(std::string_view text, std::optional<LogLevel> level
 
 void EngineTest::ReplaceAsset(std::string_view asset, std::string_view content) {
     const fs::path copy = folder.Path() / "assets";
-    if (setup.assetsFolder != copy) {
-        fs::create_directories(copy);
-        for (const auto& entry : fs::recursive_directory_iterator(setup.assetsFolder)) {
-            const fs::path twin = copy / entry.path().lexically_relative(setup.assetsFolder);
-            if (entry.is_directory()) {
-                fs::create_directory(twin);
-            } else {
-                fs::create_symlink(entry, twin);
-            }
-        }
-        setup.assetsFolder = copy;
+    if (setup.assetsFolder != copy) fs::create_symlink(std::exchange(setup.assetsFolder, copy), copy);
+    fs::path place = copy;
+    for (const fs::path& step : fs::path(asset)) {
+        MakeOwnFolder(place);
+        place /= step;
     }
-    fs::remove(copy / asset);
-    fs::create_directories((copy / asset).parent_path());
-    std::ofstream(copy / asset, std::ios::binary) << content;
+    fs::remove(place);
+    std::ofstream(place, std::ios::binary) << content;
 }
 
 }  // namespace thicket

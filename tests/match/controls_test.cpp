@@ -1,0 +1,158 @@
+#include "characters/weapons/default_bullet.h"
+#include "core/object_pool_controller.h"
+#include "match/controls/joystick.h"
+#include "match/player_ctrl.h"
+#include "support/arena.h"
+
+namespace thicket {
+namespace {
+
+constexpr int kThumb = 3;
+
+void PlainWeapons(CharacterData& row) {
+    row.moveSpeed = 3.8f;
+    row.wp1Range = 7;
+    row.wp1Reload = 1;
+    row.wp2Range = 5;
+}
+
+class Sticks : public Arena {
+protected:
+    void Hold(std::string_view control, Vector2 pull = {}) {
+        InputFeed::FingerDown(kThumb, CenterOf(Element(control)));
+        RunFrames();
+        if (pull != Vector2()) Pull(control, pull);
+    }
+
+    void Pull(std::string_view control, Vector2 pull) {
+        _finger = CenterOf(Element(control)) + pull;
+        InputFeed::FingerMove(kThumb, _finger);
+        RunFrames(2);
+    }
+
+    void Release() {
+        InputFeed::FingerUp(kThumb, _finger);
+        RunFrames();
+    }
+
+    static std::vector<DefaultBullet*> Shots() {
+        return ObjectPoolController::Instance()->CurrentUsingBullets();
+    }
+
+    Character& ari = SpawnPlayer("Ari", PlainWeapons);
+
+private:
+    Vector2 _finger;
+};
+
+TEST_F(Sticks, SeventyUnitsAreAFullDeflectionOfEveryStick) {
+    const std::pair<const char*, JoystickType> sticks[] = {{"MoveStick", JoystickType::Move},
+                                                           {"StickA", JoystickType::AttackA},
+                                                           {"StickB", JoystickType::AttackB}};
+    for (const auto& [control, type] : sticks) {
+        Hold(control, {35, 0});
+        EXPECT_THAT(Joystick::GetJoystick(type)->direction, IsNear(Vector3(0.5f, 0, 0), 0.01f)) << control;
+        Pull(control, {0, 200});
+        EXPECT_THAT(Joystick::GetJoystick(type)->direction, IsNear(kForward, 0.01f)) << control;
+        EXPECT_TRUE(Joystick::GetJoystickStay(type));
+        Pull(control, {5, 0});
+        EXPECT_TRUE(Joystick::GetJoystickCancel(type));
+        Release();
+    }
+    EXPECT_THAT(Shots(), testing::IsEmpty()) << "both attacks were called off";
+}
+
+TEST_F(Sticks, RestingThumbKeepsTheFighterWalkingWhileTheOtherShoots) {
+    SpawnEnemy("Baba", {3, 0, 5});
+    Hold("MoveStick", {70, 0});
+    const Vector3 start = ari.Position();
+    Tap("StickA");
+    EXPECT_EQ(Shots().size(), 1);
+    RunFrames(27);
+    EXPECT_THAT(ari.Position() - start, IsNear(Vector3(4, 0, 0), 0.05f));
+
+    Release();
+    const Vector3 end = ari.Position();
+    RunFrames(5);
+    EXPECT_EQ(ari.Position(), end);
+}
+
+TEST_F(Sticks, KeysStandInForFingersAndLosingTheFocusLetsGo) {
+    SpawnEnemy("Baba", {-3, 0, 3});
+    InputFeed::KeyDown(Key::W);
+    InputFeed::KeyDown(Key::A);
+    for (const Key key : {Key::J, Key::L}) Press(key);
+    RunFor(0.5f);
+    Press(Key::K);
+    RunFrames();
+    EXPECT_THAT(Normalized(ari.Position()), IsNear(Normalized(Vector3(-1, 0, 1)), 0.01f));
+    EXPECT_TRUE(StickIsCooling(Joystick::kMainStick));
+    EXPECT_TRUE(StickIsCooling(Joystick::kThrowStick));
+
+    InputFeed::ReleaseAll();
+    RunFrames(2);
+    const Vector3 end = ari.Position();
+    RunFor(5);
+    EXPECT_EQ(ari.Position(), end);
+    EXPECT_TRUE(SkillButtonIsCooling());
+}
+
+TEST_F(Sticks, DragShootsAlongTheAimUnlessAWallIsInTheWay) {
+    AddWall({0, 2}, {4, 1});
+    Hold("StickA", {0, 70});
+    RunFrames(2);
+    Release();
+    EXPECT_THAT(Shots(), testing::IsEmpty());
+
+    Hold("StickA", {0, 70});
+    Pull("StickA", {-70, 0});
+    RunFrames(2);
+    Release();
+    ASSERT_EQ(Shots().size(), 1);
+    EXPECT_THAT(Shots()[0]->Object().Forward(), IsNear(-kRight, 0.01f));
+}
+
+TEST_F(Sticks, TapTakesTheNearestEnemyThatCanBeSeenEvenAtTheOrigin) {
+    const auto& player = ari.Object().Get<PlayerCtrl>();
+    ari.SetPosition({0, 0, -7.5f});
+    Character& hidden = SpawnEnemy("Baba", {2, 0, -7.5f});
+    hidden.isBush = true;
+    Tap("StickA");
+    EXPECT_THAT(Shots(), testing::IsEmpty());
+
+    SpawnEnemy("Baba", kZero);
+    Tap("StickA");
+    ASSERT_EQ(Shots().size(), 1);
+    EXPECT_THAT(Shots()[0]->Object().Forward(), IsNear(kForward, 0.01f));
+
+    hidden.isBushAttack = true;
+    EXPECT_EQ(player.FindNearstTarget(8), hidden.Position());
+}
+
+TEST_F(Sticks, TappedThrowAtSomeoneJustOutOfRangeGoesAsFarAsItCan) {
+    SpawnEnemy("Baba", {5.8f, 0, 0});
+    Tap("StickB");
+    EXPECT_THAT(Element("GPL").Position(), IsNear(Vector3(5, 0, 0), 0.1f));
+}
+
+TEST_F(Sticks, CooldownRefusesTouchesStandsInAPauseAndOfNoLengthEndsAtOnce) {
+    SpawnEnemy("Baba", {0, 0, 7.9f});
+    Tap("StickA");
+    TogglePause();
+    RunFor(2);
+    TogglePause();
+    Tap("StickA");
+    EXPECT_EQ(Shots().size(), 1);
+    EXPECT_TRUE(StickIsCooling(Joystick::kMainStick));
+    RunFor(1);
+    EXPECT_FALSE(StickIsCooling(Joystick::kMainStick));
+
+    for (const float length : {0.0f, -1.0f}) {
+        Controls().SetJoystickCoolTime(Joystick::kSkillButton, length, false);
+        Controls().PlaySkillCooltime();
+        EXPECT_FALSE(SkillButtonIsCooling());
+    }
+}
+
+}  // namespace
+}  // namespace thicket

@@ -1,0 +1,151 @@
+// What stands on the field: bushes, the zone, the spawn points, the cameras and the kill feed.
+#include <set>
+
+#include "characters/panel/char_info_panel.h"
+#include "match/character_spawn_controller.h"
+#include "match/game_scene.h"
+#include "match/kill_loger.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/ui/ui_rect.h"
+#include "support/arena.h"
+
+namespace thicket {
+namespace {
+
+using testing::ElementsAre;
+
+class Field : public Arena {
+protected:
+    static SuddenDeath& Zone() { return *GameScene::Instance()->_suddenDeath; }
+    static bool IsShown(const Character& fighter) { return fighter._infoPanel->IsActive(); }
+};
+
+TEST_F(Field, BushHidesAnEnemyUntilItAttacksOrThePlayerIsCloseInCover) {
+    UseMap("", {{'S', {0, 0}},
+                {'P', {9, 9}},
+                {'Z', {9, 0}},
+                {'b', {5, 0}},
+                {'b', {6, 0}},
+                {'b', {7, 0}},
+                {'b', {8, 0}}});
+    Character& player = SpawnPlayer("Als");
+    Character& enemy = SpawnEnemy("Ari", {8.5f, 0, 0.5f});
+    RunFrames(2);
+    EXPECT_FALSE(IsShown(enemy));
+
+    enemy.QuickShoot({8.5f, 0, 9});
+    RunFor(1.4f);
+    EXPECT_TRUE(IsShown(enemy));
+    RunFor(0.3f);
+    EXPECT_FALSE(IsShown(enemy));
+
+    player.SetPosition({6.5f, 0, 0.5f});
+    RunFrames(4);
+    EXPECT_TRUE(player.isBush);
+    EXPECT_TRUE(IsShown(player));
+    EXPECT_FALSE(IsShown(enemy));
+    player.SetPosition({7, 0, 0.5f});
+    RunFrames(4);
+    EXPECT_TRUE(IsShown(enemy));
+
+    player.SetPosition(kZero);
+    RunFrames(3);
+    EXPECT_FALSE(player.isBush);
+    EXPECT_EQ(Find("SubBush"), nullptr);
+}
+
+TEST_F(Field, ZoneShrinksOverTwiceTheMapsWidthAndHurtsOnlyThoseOutside) {
+    const Character& player = SpawnPlayer("Als");
+    const Character& outsider = SpawnEnemy("Ari", {10.5f, 0, 0}, [](CharacterData& row) {
+        row.hp = 10'000;
+        row.hpRegen = 0;
+    });
+    Zone().StartSuddenDeath(kZero);
+    Zone().StartSuddenDeath({15, 0, 15});
+    RunFor(36);
+    EXPECT_NEAR(Zone().Width(), 55, 0.1f);
+    EXPECT_NEAR(Zone().SuddenDeathDamage(), 9, 0.05f);
+    EXPECT_EQ(outsider.hp, 10'000);
+
+    RunFor(45);
+    EXPECT_EQ(Zone().Width(), 10);
+    EXPECT_EQ(Zone().Args().speed, 0);
+    const int before = outsider.hp;
+    RunFor(3);
+    EXPECT_NEAR(before - outsider.hp, 10 * 20, 20);
+    EXPECT_EQ(player.hp, player.gameData.hp);
+    EXPECT_EQ(CountLogged("SUDDENDEATH START"), 1);
+}
+
+TEST_F(Field, SpawnPointsKeepAwayFromThePlayerAndInsideTheZoneButOneAlwaysStays) {
+    UseMap("", {{'S', {2, 0}}, {'S', {-15, 0}}, {'S', {15, 0}}, {'P', {9, 9}}, {'Z', {9, 0}}});
+    SpawnPlayer("Als");
+    CharacterSpawnController& spawner = *CharacterSpawnController::Instance();
+    const auto drawMany = [&spawner] {
+        std::set<float> xs;
+        for (int draw = 0; draw < 30; ++draw) xs.insert(spawner.GetRandomSpawnPoint().x);
+        return xs;
+    };
+    EXPECT_THAT(drawMany(), ElementsAre(-14.5f, 15.5f));
+
+    Zone().SetPosition({10, 0, 0});
+    Zone()._suddenDeathCircle->SetLocalScale(Vector3(12));
+    EXPECT_THAT(drawMany(), testing::Not(testing::Contains(-14.5f)));
+    Zone().SetPosition({0, 0, 100});
+    EXPECT_EQ(drawMany().size(), 1);
+}
+
+TEST_F(Field, CameraFollowsThroughAPauseAndFadesOnlyTheHighWallThatHidesThePlayer) {
+    Character& player = SpawnPlayer("Als");
+    const auto addWall = [](Vector2 center, Layer layer) -> const Material& {
+        return AddWall(center, {1, 1}, layer).Add<MeshRenderer>(std::make_shared<Mesh>()).material;
+    };
+    const Material& high = addWall({6, -1}, Layer::Obstacle_High);
+    const Material& middle = addWall({6, -1}, Layer::Obstacle_Middle);
+
+    TogglePause();
+    player.SetPosition({6, 0, 0});
+    RunFor(2);
+    EXPECT_NEAR(GameScene::MainCamera()->Position().x, 6, 0.01f);
+    EXPECT_THAT(GroundPoint(GameScene::MinimapCamera()->Position()), IsNear(Vector2(6, 0), 0.01f));
+    EXPECT_FLOAT_EQ(high.Opacity(), 0.4f);
+    EXPECT_EQ(middle.Opacity(), 1);
+
+    player.SetPosition(kZero);
+    RunFor(1);
+    EXPECT_EQ(high.Opacity(), 1);
+}
+
+TEST_F(Field, KillFeedKeepsTheNewestRowsAndEmptiesFromTheTop) {
+    SpawnPlayer("Als");
+    KillLoger& feed = *GameScene::Instance()->killLogger;
+    feed.maxLogCount = 3;
+    feed.interval = 50;
+    const auto rowPlaces = [&feed] {
+        std::multiset<float> heights;
+        for (const KillLogImage* row : feed.Object().FindAllInTree<KillLogImage>()) {
+            if (row->IsActive() && row->rectBox->AnchoredPosition().x == 0) {
+                heights.insert(std::round(row->rectBox->AnchoredPosition().y));
+            }
+        }
+        return heights;
+    };
+
+    for (int row = 0; row < 4; ++row) Press(Key::Space);
+    EXPECT_LT(rowPlaces().size(), 3) << "still sliding in";
+    RunFor(3);
+    EXPECT_THAT(rowPlaces(), ElementsAre(-100, -50, 0));
+    EXPECT_EQ(feed.Object().Children().size(), 3);
+    RunFor(0.5f);
+    EXPECT_THAT(rowPlaces(), ElementsAre(-100, -50));
+
+    Press(Key::Space);
+    RunFor(0.5f);
+    EXPECT_THAT(rowPlaces(), ElementsAre(-100, -50, 0));
+    RunFor(4.5f);
+    EXPECT_THAT(rowPlaces(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace thicket

@@ -1,0 +1,166 @@
+#include "core/particle.h"
+#include "core/particle_controller.h"
+#include "core/time_controller.h"
+#include "data/data_controller.h"
+#include "data/player_manager.h"
+#include "data/quest_controller.h"
+#include "match/ai/enemy_ctrl.h"
+#include "match/character_spawn_controller.h"
+#include "match/game_over_popup.h"
+#include "match/game_scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "playtest/routes.h"
+#include "support/arena.h"
+
+namespace thicket {
+namespace {
+
+class Match : public Arena {
+protected:
+    // Three enemies, two at a time, far from each other.
+    Match() {
+        UseMap("enemies 3\nfirst_call 2", {{'S', {-15, 15}},
+                                           {'S', {15, 15}},
+                                           {'S', {-15, -15}},
+                                           {'S', {15, -15}},
+                                           {'P', {9, 9}},
+                                           {'Z', {3, 0}}});
+    }
+
+    static Character& Fighter(int index) { return *(*CharacterSpawnController::Instance())[index].character; }
+    static void Fell(int index, int by = kPlayerIdx) { Fighter(index).Hit(by, 1e5f); }
+    static const std::string& Remaining() {
+        return CharacterSpawnController::Instance()->_remainEnemyText->text;
+    }
+    static int Gold() { return PlayerManager::Instance().InfoArgs().gold; }
+    static int Today(DailyRecordType type) { return QuestController::Instance().GetRecordData(type); }
+    static GameOverPopup& Result() { return Element("Result").Get<GameOverPopup>(); }
+
+    void Win() {
+        for (const int enemy : {1, 2, 3}) Fell(enemy);
+        RunFor(1.1f);
+    }
+};
+
+TEST_F(Match, QueueRefillsTheFieldThenTheZoneStartsAndTheLastFallWins) {
+    SpawnPlayer("Als");
+    EXPECT_NEAR(Time::Now(), 4.7, 0.15);
+    EXPECT_EQ(Remaining(), "4/4");
+    EXPECT_EQ(CharacterSpawnController::Instance()->AliveCount(), 3);
+    RunFor(2.1f);
+
+    Fell(1);
+    EXPECT_EQ(Remaining(), "3/4");
+    EXPECT_EQ(CharacterSpawnController::Instance()->AliveCount(), 3);
+    EXPECT_EQ(CountLogged("SUDDENDEATH START"), 0);
+    Fell(2, 3);
+    EXPECT_EQ(CountLogged("SUDDENDEATH START"), 1);
+    EXPECT_TRUE(GameScene::IsPlayGame());
+    Fell(3);
+    EXPECT_EQ(GameScene::State(), GameState::GameOver);
+    EXPECT_EQ(Find("Result"), nullptr);
+
+    RunFor(1.1f);
+    EXPECT_NE(Find("Result/Victory"), nullptr);
+    EXPECT_EQ(Result()._resultKillText->text, "2");
+    EXPECT_EQ(Result()._resultTimeText->text, "00:02");
+    EXPECT_EQ(CountLogged("GAME START: MainPlay_Forest : 1001"), 1);
+    EXPECT_EQ(Today(DailyRecordType::Play), 1);
+    EXPECT_EQ(Today(DailyRecordType::Kill), 2);
+    EXPECT_EQ(Today(DailyRecordType::Win), 1);
+    EXPECT_EQ(Today(DailyRecordType::LiveTime), 2);
+    Restart();
+    EXPECT_EQ(Gold(), 120);
+}
+
+TEST_F(Match, LossHalvesTheGoldAndGearRaisesIt) {
+    SpawnPlayer("Als");
+    float bonus = 0;
+    for (int number = 1; bonus == 0; ++number) {
+        const EquipData item = DataController::Instance().GetEquipData(EquipType::ACCESSARY, number).value();
+        PlayerManager::Instance().EquippingEquipItem(item);
+        for (std::size_t slot = 0; slot < item.optionCodeList.size(); ++slot) {
+            const EquipOptionData* row =
+                DataController::Instance().GetEquipOptionData(item.optionCodeList[slot]);
+            if (row != nullptr && row->option == OptionName::GOLDBONUS)
+                bonus += row->ValueAt(item.optionLevelList[slot]);
+        }
+    }
+    for (int kill = 0; kill < 20; ++kill) SpawnEnemy("Ari", {9, 0, 0});
+    for (int enemy = 1; enemy <= 20; ++enemy) Fell(enemy);
+    Fell(kPlayerIdx, SuddenDeath::kAttackerIdx);
+    RunFor(1.1f);
+
+    EXPECT_NE(Find("Result/Defeat"), nullptr);
+    EXPECT_EQ(Result()._rewardGoldText->text, "100");
+    EXPECT_EQ(Result()._rewardGoldBonusText->text, Format("+ {:.1f}%", bonus));
+    EXPECT_EQ(Gold(), 100 + FloorToInt(bonus));
+    EXPECT_EQ(Today(DailyRecordType::Win), 0);
+}
+
+TEST_F(Match, WatchedVideoTriplesTheGoldOnce) {
+    SpawnPlayer("Als");
+    Win();
+    Tap("Result/Video");
+    RunUntil([] { return Gold() > 130; });
+    if (Find("CloseVideo") != nullptr) Tap("CloseVideo");
+    RunFor(1);
+    Tap("Result/Video");
+    RunFor(8);
+    EXPECT_EQ(Gold(), 390);
+    EXPECT_EQ(Result()._rewardTotalGoldText->text, "390");
+    EXPECT_NE(Find("Result/VideoBonus"), nullptr);
+}
+
+TEST_F(Match, RewardThatComesAfterTheResultScreenIsGoneIsStillPaid) {
+    SpawnPlayer("Als");
+    Win();
+    Tap("Result/Video");
+    Result().OnTouchRetryButton();
+    RunFor(8);
+    EXPECT_EQ(Gold(), 390);
+}
+
+TEST_F(Match, PauseStopsTheFieldAndTheClockAndNeverCarriesOver) {
+    SpawnPlayer("Als");
+    RunFor(0.5f);
+    TogglePause();
+    const Vector3 enemyPlace = Fighter(1).Position();
+    RunFor(3);
+    EXPECT_EQ(Fighter(1).Position(), enemyPlace);
+    EXPECT_EQ(GameScene::Instance()->_secText->text, "00");
+    EXPECT_EQ(GameScene::Instance()->pauseButton->image->color, Color::Red);
+
+    Tap("Home");
+    WaitForScene(*this, SceneIndex::MainMenu);
+    ReachMainMenu(*this);
+    EnterMatch(*this, kMapChoices[0]);
+    EXPECT_FALSE(TimeController::Instance().ObjectPause());
+    EXPECT_EQ(GameScene::State(), GameState::Loading);
+}
+
+TEST_F(Match, LeavingInTheMiddleOfAFightLeavesNoEffectPlaying) {
+    for (const char* wayOut : {"Result/Retry", "Result/Home", "Hud/Home"}) {
+        Restart();
+        Character& player = SpawnPlayer("Ari");
+        for (const char* name : {"Als", "Baba", "Bebee", "Wingky"})
+            MindOf(SpawnEnemy(name, {3, 0, 2})).SetEnabled(true);
+        player.SetImmortal(true);
+        RunFor(1.1f);
+        if (std::string_view(wayOut).starts_with("Result")) GameScene::Instance()->NoticeKill(1, kPlayerIdx);
+        RunFor(1);
+        player.QuickThrow({2, 0, 0});
+        RunFor(1);
+
+        const auto particles = ParticleController::Instance().Object().FindAllInTree<Particle>();
+        ASSERT_GT(std::ranges::count_if(particles, &Particle::IsActive), 0);
+        Element(wayOut).Get<Button>().onClick.Raise();
+        EXPECT_EQ(std::ranges::count_if(particles, &Particle::IsActive), 0) << wayOut;
+        RunFor(6);
+    }
+}
+
+}  // namespace
+}  // namespace thicket
