@@ -11,6 +11,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 # Designated initializers leave out the fields whose defaults are right.
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-field-initializers -Werror)
 
+# At -O2, GCC 12 imagines overflows inside the plainest std::string assignments.
+add_compile_options("$<$<AND:$<CONFIG:Release>,$<CXX_COMPILER_ID:GNU>>:-Wno-restrict;-Wno-stringop-overflow>")
+
 # A fused multiply-add rounds differently, and the same seed must give the same match everywhere.
 add_compile_options(-ffp-contract=off)
 
