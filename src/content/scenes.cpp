@@ -1,5 +1,6 @@
 #include "content/scenes.h"
 
+#include "content/lobby/equipment/equipment_scene.h"
 #include "content/lobby/loading_screen.h"
 #include "content/lobby/main_menu.h"
 #include "content/match/match_scene.h"
@@ -25,6 +26,7 @@ void RegisterScenes() {
     RegisterMap(SceneIndex::MainPlay_Forest, "forest");
     RegisterMap(SceneIndex::MainPlay_Ice, "ice");
     RegisterMap(SceneIndex::MainPlay_Desert, "desert");
+    Register(SceneIndex::ItemSelect, BuildEquipmentScene);
 }
 
 void StartGame() {
