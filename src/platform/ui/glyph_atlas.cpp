@@ -1,10 +1,12 @@
 #include "platform/ui/glyph_atlas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
 #include "platform/per_run.h"
+#include "platform/services/device.h"
 #include "platform/ui/font.h"
 
 namespace thicket {
@@ -57,7 +59,8 @@ private:
         const Vector2 bottomLeft(image.left - 1, image.top - image.height - 1);
         const Vector2 texel(_x - 1, _y + image.height + 1);
         const float page = kPageSize;
-        return {this, {bottomLeft, bottomLeft + size}, {texel / page, (texel + Vector2(size.x, -size.y)) / page}};
+        return {
+            this, {bottomLeft, bottomLeft + size}, {texel / page, (texel + Vector2(size.x, -size.y)) / page}};
     }
 
     Pixels _pixels;
@@ -89,7 +92,8 @@ const GlyphAtlas::Glyph& GlyphAtlas::Find(char32_t code, int pixelSize, float th
 }
 
 void GlyphAtlas::Trim() {
-    if (_pages.size() <= kMostPages) return;
+    const auto density = static_cast<std::size_t>(std::ceil(Screen::PixelsPerUnit()));
+    if (_pages.size() <= kMostPages * density) return;
     _glyphs.clear();
     _pages.clear();
 }

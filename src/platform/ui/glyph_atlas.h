@@ -14,7 +14,7 @@ namespace thicket {
 class GlyphAtlas {
 public:
     static constexpr int kLargestPixelSize = 288;  // Larger letters are magnified.
-    static constexpr std::size_t kMostPages = 24;
+    static constexpr std::size_t kMostPages = 24;  // For each pixel to a screen unit.
 
     struct Glyph {
         const Texture* texture = nullptr;  // None for a blank.

@@ -34,9 +34,15 @@ void PaintSliced(const Brush& brush, const Sprite& sprite, const Rect& whole, fl
     const Vector2 low(border.left, border.bottom);
     const Vector2 high(border.right, border.top);
     const Vector2 both = low + high;
-    const Rect area = LeftPart(whole, share);
+    Rect area = LeftPart(whole, share);
     Vector2 scale(std::min(ShrinkToFit(whole.Width(), both.x), ShrinkToFit(whole.Height(), both.y)));
-    scale.x = std::min(scale.x, ShrinkToFit(area.Width(), both.x));
+
+    // A sliver is lower as well as narrower, to stay within the round end of its track.
+    const float narrowing = ShrinkToFit(area.Width(), both.x * scale.x);
+    const float lowering = std::sqrt(narrowing * (2 - narrowing));
+    area.min.y += low.y * scale.y * (1 - lowering);
+    area.max.y -= high.y * scale.y * (1 - lowering);
+    scale *= Vector2(narrowing, lowering);
 
     const std::array edges{area.min, area.min + low * scale, area.max - high * scale, area.max};
     const std::array shares{Vector2(0), low / sprite.Size(), 1.0f - high / sprite.Size(), Vector2(1)};
@@ -98,6 +104,7 @@ void Image::Paint(const Brush& brush) const {
     if ((shown == nullptr && !isPlain) || !(share > 0)) return;
 
     Rect area = GetRect().LocalRect();
+    if (area.Width() <= 0 || area.Height() <= 0) return;
     if (shown != nullptr && keepsAspect) area = FittedInto(area, shown->Size());
     if (fill == Fill::Radial) {
         PaintRadial(brush, shown, area, share, color);

@@ -1,5 +1,6 @@
 // The rectangle of an interface element, anchored to that of its parent, in canvas units with y up.
 // The object's local position is its pivot, so moving the object moves the element.
+// A new one leaves its object where it stands, which need not be at its anchors.
 #pragma once
 
 #include "platform/scene/component.h"

@@ -37,7 +37,7 @@ protected:
 
 TEST_F(Lettering, WrapsAtSpacesAndOnlyOtherwiseWithinWords) {
     label.wraps = true;
-    EXPECT_EQ(Shown("one two three four"), "one two|three four");
+    EXPECT_EQ(Shown("one two three go"), "one two|three go");
     EXPECT_EQ(Shown("숲속의 작은친구들 안녕"), "숲속의|작은친구들|안녕");
     EXPECT_EQ(Shown("가나다라마바사"), "가나다라마|바사");
     EXPECT_EQ(Shown("a\nb"), "a|b");
