@@ -99,6 +99,7 @@ public:
     // Animation.
     void PlayAnimation(bool isRun, AttackType attackType, AttackInputType attackInput);
     void ForcedPlayAnimation(std::string_view name);
+    void PlayDeadAnimation() { ForcedPlayAnimation("Die"); }
     bool IsShootAnim() const;
     bool IsAttackAnim() const;
 

@@ -27,15 +27,12 @@ float Character::APFrontObsDistance() const {
         .value_or(RayChecker::result_None);
 }
 
+// Turning off is never refused, or a stick let go during a stun would leave its line showing.
 void Character::TurnOnOffAimLine(AttackType attackType, bool isOn) {
-    if (!CanAct() || !isPlayer) return;
-    if (!isOn) {
-        TurnOffAllPreLine();
-    } else if (attackType == AttackType::Normal) {
-        ShowFWRange(true);
-    } else if (attackType == AttackType::Grenade) {
-        SetGrenadeRange();
-    }
+    if (!isOn) TurnOffAllPreLine();
+    if (!isOn || !isPlayer || !CanAct()) return;
+    if (attackType == AttackType::Normal) ShowFWRange(true);
+    if (attackType == AttackType::Grenade) SetGrenadeRange();
 }
 
 void Character::TurnOffAllPreLine() {

@@ -111,7 +111,7 @@ void Character::FallDown() {
     ParticleController::Instance().PlayOnceAt(downedParticle, Position() + kUp * kFallEffectHeight);
     rigidbody->velocity = kZero;
     TurnOffAllPreLine();
-    ForcedPlayAnimation("Die");
+    PlayDeadAnimation();
 }
 
 void Character::FlowFallDown(float dt) {

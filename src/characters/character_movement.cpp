@@ -14,6 +14,10 @@ constexpr float kRayOvershoot = 0.5f;
 // The navigation mesh keeps clear of walls, so a fighter that leans on one stands a little outside it.
 constexpr float kFarthestFromMesh = 1;
 
+bool MoveDistanceCheck(float hitDistance, Vector3 translation, float colliderRad, float errorVal) {
+    return Length(translation) + colliderRad + errorVal < hitDistance;
+}
+
 }  // namespace
 
 float Character::PlayerSpeedBonus() const {
@@ -47,10 +51,11 @@ void Character::Stop() {
 
 bool Character::TryStep(Vector3 direction, float length, float margin) {
     const Vector3 step = Normalized(direction) * length;
-    const float reach = Length(step) + collisionCollider->Radius();
+    const float radius = collisionCollider->Radius();
+    const float reach = Length(step) + radius + kRayOvershoot;
     const auto obstacle =
-        ObstacleDistance(AtRayHeight(Position()), direction, reach + kRayOvershoot, Global::LAYER_CHAR_BLOCK);
-    if (obstacle && *obstacle <= reach + margin) return false;
+        ObstacleDistance(AtRayHeight(Position()), direction, reach, Global::LAYER_CHAR_BLOCK);
+    if (obstacle && !MoveDistanceCheck(*obstacle, step, radius, margin)) return false;
     StepOnGround(step);
     return true;
 }

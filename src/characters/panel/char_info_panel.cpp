@@ -15,6 +15,8 @@ namespace {
 
 constexpr Color kPlayerName = Color::Hex(0x00FFEA);
 constexpr Color kEnemyName = Color::Hex(0xCC3C0F);
+constexpr Color kDarkOutline = Color::Hex(0x2B2140);
+constexpr Color kLightOutline = Color::Hex(0xFFF4DC);
 
 }  // namespace
 
@@ -25,6 +27,7 @@ void CharInfoPanel::SetName(const std::string& name) {
 void CharInfoPanel::SetPlayer() {
     hpFillImage->sprite = hpSprites[character->isPlayer ? 0 : 1];
     nameText->color = character->isPlayer ? kPlayerName : kEnemyName;
+    nameText->outlineColor = character->isPlayer ? kDarkOutline : kLightOutline;
 }
 
 void CharInfoPanel::SetHp(int hp) {

@@ -70,7 +70,7 @@ std::vector<DefaultBullet*> RosterFighter::FireVolley(const WP1Args& args, std::
                                .angle = args.interval,
                                .distance = args.interval};
     PlayShootParticle();
-    SoundController::PlaySFXAt(_traits.shootSound, Position());
+    PlayWP1ShootSound();
     if (_traits.pattern == Pattern::Single) return {_bulletShooter->Shoot(shot, args)};
     return _bulletShooter->Shoots(shot, args);
 }
@@ -98,6 +98,10 @@ void RosterFighter::PlayShootParticle() {
         ParticleController::Instance().TakeAt(_shootParticle, _mainAttackPoints.front()->Position());
     flash.Object().SetRotation(rotateAxis->Rotation());
     flash.Play(true);
+}
+
+void RosterFighter::PlayWP1ShootSound() const {
+    SoundController::PlaySFXAt(_traits.shootSound, Position());
 }
 
 void RosterFighter::StartSkillCooldown(float time) {

@@ -11,19 +11,23 @@ void Zed::Skill() {
 
 void Zed::OnDashEnd() {
     if (_isSecondDash) {
-        EndSkill();
+        StopSecontSkill();
     } else {
-        _secondCoolRoutine = StartSequence(OfferSecondDash());
+        StopFirstSkill();
     }
+}
+
+void Zed::StopFirstSkill() {
+    _secondCoolRoutine = StartSequence(OfferSecondDash());
 }
 
 Sequence Zed::OfferSecondDash() {
     co_await Seconds(Global::ZED_SKILL_FIRST_WAITTIME);
-    EndSkill();
+    StopSecontSkill();
 }
 
 // The wait for the second dash counts toward the cooldown.
-void Zed::EndSkill() {
+void Zed::StopSecontSkill() {
     StartSkillCooldown(gameData.SkillCooltime() - Global::ZED_SKILL_FIRST_WAITTIME);
 }
 

@@ -15,7 +15,8 @@ public:
 private:
     void OnDashEnd() override;
     Sequence OfferSecondDash();
-    void EndSkill();
+    void StopFirstSkill();
+    void StopSecontSkill();
 
     SequenceHandle _secondCoolRoutine;
     bool _isSecondDash = false;

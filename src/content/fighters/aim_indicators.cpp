@@ -14,12 +14,14 @@ constexpr int kMostLines = 13;  // The widest fan, with the extra shots of a ful
 constexpr float kLineWidth = 0.32f;
 constexpr float kWedgeWidth = 0.36f;  // For each unit of its length.
 constexpr float kArcHeight = 4;
+constexpr Color kAimColor = Color::Hex(0x4DB8FF);  // Shows on grass, snow and sand alike.
 
 SceneObject& AddLine(SceneObject& parent, AimShape shape) {
     const bool isWedge = shape == AimShape::Wedge;
     WorldSprite& line =
         AddGroundSprite(parent, isWedge ? "world_aim_wedge" : "world_aim_line", GroundOrder::Aim);
     line.size = {1, isWedge ? kWedgeWidth : kLineWidth};
+    line.color = kAimColor;
     line.pivot = {0, 0.5f};
     line.isHiddenByMeshes = false;  // It must show in a bush and over a low wall.
     line.SetActive(false);
@@ -45,12 +47,13 @@ GrenadeRangeIndicator& AddThrowArc(Character& fighter) {
     indicator.startPoint = &fighter._subAttackPoint->AddChild("Arc start");
     indicator.endPoint = &object.AddChild("Arc end");
 
-    WorldSprite& circle = AddGroundSprite(*indicator.endPoint, "world_range_circle", GroundOrder::Aim);
+    WorldSprite& circle =
+        AddGroundSprite(*indicator.endPoint, "world_range_circle", GroundOrder::Aim, kAimColor);
     circle.isHiddenByMeshes = false;
     indicator._endPointCircle = &circle.Object();
     indicator._lineRenderer = &object.Add<LineRenderer>();
     indicator._lineRenderer->width = 0.12f;
-    indicator._lineRenderer->color = Color::White.WithAlpha(0.85f);
+    indicator._lineRenderer->color = kAimColor;
     object.SetActive(false);
     return indicator;
 }

@@ -17,7 +17,7 @@ namespace {
 // An area's particles are made for this radius, and its model for a radius of 1.
 constexpr float kDefaultRadius = Global::SIZE_SUB_EFFECTRANGE_DEFAULT / 2;
 
-// At a skill power of 1. It is high enough to stop a shot at any power that the table gives.
+// At a skill power of 1.
 const Vector3 kBarrierSize{1.2f, 1.1f, 0.4f};
 
 void AddLastingLook(LongTermEffectObject& area, const FighterKit& kit) {

@@ -14,9 +14,9 @@ namespace {
 
 constexpr float kPanelHeight = 1.6f;
 constexpr float kCanvasScale = 1.0f / 61;  // From the match camera, about one screen unit to a canvas unit.
-constexpr float kBarY = 36;
-constexpr float kNameY = 57;
-constexpr float kNumberY = 72;
+constexpr float kBarY = 32;
+constexpr float kNameY = 53;
+constexpr float kNumberY = 66;
 constexpr float kNumberRise = 44;
 constexpr Color kInk = Color::Hex(0x2B2140);
 
@@ -66,8 +66,7 @@ void AddHpBar(CharInfoPanel& panel, SceneObject& canvas) {
 
 DamageText& BuildNumber(SceneObject& object) {
     auto& number = object.Add<DamageText>();
-    number.text = &MakeText(object, {}, {140, 40}, 28);
-    number.text->outlineColor = Color::White;
+    number.text = &MakeText(object, {}, {140, 40}, 30);
     number.rectBox = &number.text->GetRect();
     object.SetLocalScale(Vector3(1 / kNumberRise));
     return number;

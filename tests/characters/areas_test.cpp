@@ -1,0 +1,172 @@
+#include "fight.h"
+
+namespace thicket {
+namespace {
+
+class Areas : public Fight {
+protected:
+    const Vector3 center{0, 0, 5};
+    const Vector3 inside{1.2f, 0, 5};
+    const Vector3 outside{-3, 0, 5};
+};
+
+struct AreaCase {
+    const char* thrower;
+    int damage;
+    BuffType effect;
+    bool pushes = false;
+};
+
+class EveryArea : public Areas, public testing::WithParamInterface<AreaCase> {};
+
+TEST_P(EveryArea, ActsOnThoseInsideButTheThrowerAndLeavesNothingBehind) {
+    const AreaCase& area = GetParam();
+    Character& player = Player(area.thrower);
+    Character& victim = Enemy(inside);
+    Character& onlooker = Enemy(outside);
+    player.SetPosition(center - kForward);
+    ThrowAndLand(player, center);
+    RunFor(0.2f);
+
+    EXPECT_EQ(Lost(victim), area.damage);
+    EXPECT_EQ(victim.buffState.contains(area.effect), area.effect != BuffType::NONE);
+    EXPECT_EQ(victim.Position().x > inside.x + 1, area.pushes);
+    for (const Character* spared : {&player, &onlooker}) {
+        EXPECT_EQ(Lost(*spared), 0);
+        EXPECT_THAT(spared->buffState, IsEmpty());
+    }
+    const std::string code = player.gameData.Wp2Arg().effectCode;
+    EXPECT_NE(Find(code), nullptr);
+
+    RunFor(3);
+    EXPECT_THAT(victim.buffState, IsEmpty());
+    EXPECT_FALSE(victim.DisMovable());
+    EXPECT_EQ(Find(code), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roster, EveryArea,
+                         testing::ValuesIn(std::vector<AreaCase>{{"Als", 0, BuffType::SLOW},
+                                                                 {"Ari", 50, BuffType::NONE, true},
+                                                                 {"Baba", 50, BuffType::STUN},
+                                                                 {"Bandi", 50, BuffType::STUN},
+                                                                 {"Bebee", 30, BuffType::NONE},
+                                                                 {"Bency", 0, BuffType::CHARM},
+                                                                 {"Doogie", 50, BuffType::NONE, true},
+                                                                 {"Doori", 50, BuffType::NONE},
+                                                                 {"Kkomi", 50, BuffType::DOTDMG},
+                                                                 {"Lia", 50, BuffType::LOCK},
+                                                                 {"Morpho", 0, BuffType::SLOW},
+                                                                 {"Nari", 50, BuffType::SLOW, true},
+                                                                 {"Rozi", 50, BuffType::NONE},
+                                                                 {"Ruby", 0, BuffType::DOTDMG},
+                                                                 {"Shasha", 50, BuffType::SLOW},
+                                                                 {"Soose", 50, BuffType::STUN, true},
+                                                                 {"Wingky", 50, BuffType::SLOW},
+                                                                 {"Wormi", 0, BuffType::SLOW},
+                                                                 {"Zed", 50, BuffType::LOCK}}),
+                         [](const auto& area) { return area.param.thrower; });
+
+TEST_F(Areas, ALastingEffectClingsToThoseWhoLeaveUntilTheAreaEnds) {
+    Character& player = Player("Wormi");
+    Character& enemy = Enemy(inside);
+    ThrowAndLand(player, center);
+    for (const Vector3& place : {inside, outside, inside, outside}) {
+        enemy.SetPosition(place);
+        RunFor(0.5f);
+        EXPECT_FLOAT_EQ(enemy.GetSpeed(), 2.8f);
+    }
+    TogglePause();
+    RunFor(2);
+    EXPECT_TRUE(enemy.IsSlow());
+    TogglePause();
+    RunFor(1.1f);
+    EXPECT_FALSE(enemy.IsSlow());
+}
+
+TEST_F(Areas, AlsSapHoldsOnlyThoseWhoStandInIt) {
+    Character& player = Player("Als");
+    Character& enemy = Enemy(inside);
+    ThrowAndLand(player, center);
+    for (const Vector3& place : {inside, outside, inside}) {
+        enemy.SetPosition(place);
+        RunFor(0.2f);
+        EXPECT_EQ(enemy.IsSlow(), place == inside);
+    }
+}
+
+TEST_F(Areas, BencysPotionHoldsAFighterFacingItUntilItIsOutside) {
+    Character& player = Player("Bency");
+    Character& enemy = Enemy(inside);
+    ThrowAndLand(player, center);
+    RunFor(0.2f);
+    Walk(enemy, kRight, 0.5f);
+    EXPECT_EQ(enemy.Position(), inside);
+    EXPECT_THAT(enemy.Facing(), IsNear(-kRight, 0.01f));
+
+    enemy.SetPosition(outside);
+    RunFor(0.2f);
+    EXPECT_FALSE(enemy.DisMovable());
+    EXPECT_THAT(enemy.buffState, IsEmpty());
+}
+
+TEST_F(Areas, BebeesHiveStingsOnceASecondAndAtOnceAfterItWasEmpty) {
+    Character& player = Player("Bebee");
+    Character& enemy = Enemy(inside);
+    ThrowAndLand(player, center);
+    RunFor(1.3f);
+    EXPECT_EQ(Lost(enemy), 2 * kPower);
+    enemy.SetPosition(outside);
+    RunFor(0.15f);
+    enemy.SetPosition(inside);
+    RunFor(0.15f);
+    EXPECT_EQ(Lost(enemy), 3 * kPower);
+}
+
+TEST_F(Areas, DoorisDrumBeatsSixTimesEachTimeItIsThrown) {
+    Character& player = Player("Doori", [](CharacterData& row) { row.wp2LifeTime = 0; });
+    Character& early = Enemy(inside);
+    Character& late = Enemy(outside);
+    ThrowAndLand(player, center);
+    RunFor(1.2f);
+    late.SetPosition(center);
+    RunFor(2.5f);
+    EXPECT_EQ(Lost(early), 6 * kBlast);
+    EXPECT_EQ(Lost(late), 3 * kBlast);
+
+    ThrowAndLand(player, center);
+    RunFor(3.5f);
+    EXPECT_EQ(Lost(early), 12 * kBlast);
+}
+
+TEST_F(Areas, HorbeesPodBurstsIntoTwelveStingsThatOnlyPoison) {
+    Character& player = Player("Horbee");
+    Character& enemy = Enemy(center + AngleAxis(180.0f * 5 / 11, kUp) * kForward * 4.0f);
+    ThrowAndLand(player, center);
+    EXPECT_THAT(InFlight(), SizeIs(12));
+    RunFor(0.6f);
+    EXPECT_EQ(Lost(enemy), 0);
+    EXPECT_EQ(enemy.buffState, (BuffState{{BuffType::DOTDMG, 20}}));
+    EXPECT_THAT(player.buffState, IsEmpty());
+}
+
+TEST_F(Areas, RozisPumpkinFrightensAllButTheStunned) {
+    Character& player = Player("Rozi");
+    Character& free = Enemy(inside);
+    Character& stunned = Enemy(center - kRight);
+    Afflict(stunned, BuffType::STUN, 1.5f);
+    ThrowAndLand(player, center);
+    RunFor(1);
+    EXPECT_TRUE(free.isFeared);
+    EXPECT_THAT(free.Position(), IsNear(inside + kRight, 0.1f));
+    EXPECT_FALSE(stunned.isFeared);
+}
+
+TEST_F(Areas, AGrenadeWithoutAnAreaJustReturnsToItsPool) {
+    Character& player = Player("Kkomi", [](CharacterData& row) { row.wp2EffectCode = "Nothing"; });
+    ThrowAndLand(player, center);
+    EXPECT_EQ(CountLogged("ERROR - Invalid name : Nothing"), 1);
+    EXPECT_EQ(Find("SWKK"), nullptr);
+}
+
+}  // namespace
+}  // namespace thicket

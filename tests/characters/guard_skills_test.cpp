@@ -1,0 +1,129 @@
+#include "characters/roster/shield_fighter.h"
+#include "fight.h"
+
+namespace thicket {
+namespace {
+
+using GuardSkills = Fight;
+
+TEST_F(GuardSkills, ArisBrokenShieldPassesOnTheRestOfTheHit) {
+    Character& ari = Player("Ari", SkillPower(10));
+    const SceneObject& bubble = *static_cast<ShieldFighter&>(ari)._skillShildObject;
+    ari.Skill();
+    ari.Hit(7);
+    ari.Skill();
+    EXPECT_EQ(Lost(ari), 0);
+    EXPECT_TRUE(bubble.IsActive());
+    EXPECT_FALSE(SkillButtonIsCooling());
+
+    ari.Hit(7.9f);
+    EXPECT_EQ(Lost(ari), 4);
+    EXPECT_THAT(Numbers(ari), ElementsAre("-7", "-3", "-4"));
+    EXPECT_FALSE(bubble.IsActive());
+    EXPECT_TRUE(SkillButtonIsCooling());
+    RunFor(6.1f);
+    EXPECT_FALSE(SkillButtonIsCooling()) << "the shield's time does not start it again";
+}
+
+struct ShieldCase {
+    const char* name;
+    float seconds;
+    int damageTaken;
+};
+
+class TimedShield : public Fight, public testing::WithParamInterface<ShieldCase> {};
+
+TEST_P(TimedShield, RunsOutOnGameTimeAndThenCoolsDown) {
+    Character& player = Player(GetParam().name, SkillPower(3));
+    player.Skill();
+    player.Hit(2);
+    EXPECT_EQ(Lost(player), GetParam().damageTaken);
+    RunFor(GetParam().seconds - 0.2f);
+    TogglePause();
+    RunFor(1);
+    TogglePause();
+    EXPECT_EQ(SkillIcon(player), "BF_Shield");
+    EXPECT_FALSE(SkillButtonIsCooling());
+
+    RunFor(0.3f);
+    EXPECT_EQ(SkillIcon(player), "");
+    EXPECT_TRUE(SkillButtonIsCooling());
+    player.Hit(2);
+    EXPECT_EQ(Lost(player), GetParam().damageTaken + 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roster, TimedShield,
+                         testing::Values(ShieldCase{"Ari", 4, 0}, ShieldCase{"Bandi", 3, 0},
+                                         ShieldCase{"Morpho", 3, 2}),
+                         [](const auto& shield) { return shield.param.name; });
+
+TEST_F(GuardSkills, BencysShotFromStealthIsCriticalAndEndsIt) {
+    Character& bency = Player("Bency");
+    Character& enemy = Enemy({0, 0, 3});
+    bency.Skill();
+    RunFrames(31);
+    EXPECT_FALSE(bency.isVisible);
+    EXPECT_FLOAT_EQ(BodyColor(bency).a, 0.3f);
+    EXPECT_EQ(SkillIcon(bency), "BF_Stealth");
+
+    bency.Shoot();
+    EXPECT_TRUE(bency.isVisible);
+    EXPECT_TRUE(SkillButtonIsCooling());
+    RunFor(0.5f);
+    bency.Shoot();
+    RunFor(0.5f);
+    EXPECT_EQ(Lost(enemy), 3 * kShot);
+}
+
+TEST_F(GuardSkills, BencysStealthEndsWithAThrowOrInRealTime) {
+    Character& bency = Player("Bency", SkillPower(0.5f));
+    bency.Skill();
+    TogglePause();
+    RunFor(1.2f);
+    EXPECT_TRUE(bency.isVisible);
+    EXPECT_EQ(BodyColor(bency).a, 1);
+    EXPECT_TRUE(SkillButtonIsCooling());
+
+    TogglePause();
+    bency.Skill();
+    bency.QuickThrow(kForward);
+    EXPECT_TRUE(bency.isVisible);
+}
+
+TEST_F(GuardSkills, BebeesBarrierStopsShotsAndWalkersForFiveSeconds) {
+    Character& bebee = Player("Bebee");
+    Character& enemy = Enemy({0, 0, -3});
+    bebee.Skill();
+    EXPECT_TRUE(SkillButtonIsCooling());
+    enemy.QuickShoot(bebee.Position());
+    Walk(enemy, kForward, 4.8f);
+    EXPECT_EQ(Lost(bebee), 0);
+    EXPECT_LT(enemy.Position().z, -1.7f);
+
+    RunFor(0.3f);
+    enemy.QuickShoot(bebee.Position());
+    RunFor(0.5f);
+    EXPECT_EQ(Lost(bebee), kShot);
+}
+
+TEST_F(GuardSkills, ShashaHoldsStillUntilHerPoseIsOverOrCutShort) {
+    Character& shasha = Player("Shasha");
+    shasha.Skill();
+    Walk(shasha, kRight, 0.3f);
+    shasha.Shoot();
+    shasha.Throw();
+    EXPECT_EQ(shasha.Position(), kZero);
+    EXPECT_THAT(InFlight(), IsEmpty());
+    EXPECT_FALSE(SkillButtonIsCooling());
+    RunFor(1);
+    EXPECT_TRUE(SkillButtonIsCooling());
+
+    shasha.Skill();
+    shasha.Fear(-kForward);
+    RunFor(3.2f);
+    shasha.Shoot();
+    EXPECT_THAT(InFlight(), SizeIs(1));
+}
+
+}  // namespace
+}  // namespace thicket

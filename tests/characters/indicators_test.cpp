@@ -1,0 +1,94 @@
+#include "characters/indicators/fw_range_indicator.h"
+#include "characters/indicators/grenade_range_indicator.h"
+#include "characters/weapons/grenade_pre_location.h"
+#include "fight.h"
+#include "platform/render/line_renderer.h"
+
+namespace thicket {
+namespace {
+
+class Indicators : public Fight {
+protected:
+    void Aim(Character& fighter, AttackType type, Vector3 direction) {
+        fighter.attackRangeVector = direction;
+        RunFrames();
+        fighter.TurnOnOffAimLine(type, true);
+        RunFrames();
+    }
+
+    // Where each shown line ends.
+    static std::vector<Vector3> LineEnds(const Character& fighter) {
+        std::vector<Vector3> ends;
+        for (const SceneObject* line : fighter._fwRgIndicator->_rangeObjects) {
+            if (line->IsActiveInTree()) ends.push_back(Flattened(line->ToWorld(kRight)));
+        }
+        return ends;
+    }
+};
+
+TEST_F(Indicators, TheAimLineEndsAtAWallOrTheRangeAndGoesWithTheShot) {
+    Character& player = Player("Ari");
+    AddWall({4.5f, 0}, {1, 4}, Layer::Obstacle_Middle);
+    Aim(player, AttackType::Normal, kRight);
+    EXPECT_THAT(LineEnds(player), ElementsAre(IsNear(Vector3(4, 0, 0), 0.1f)));
+    Aim(player, AttackType::Normal, -kRight);
+    EXPECT_THAT(LineEnds(player), ElementsAre(IsNear(Vector3(-8.3f, 0, 0), 0.1f)));
+    player.Shoot();
+    EXPECT_THAT(LineEnds(player), IsEmpty());
+
+    Aim(player, AttackType::Normal, kRight);
+    Afflict(player, BuffType::STUN, 1);
+    player.TurnOnOffAimLine(AttackType::Normal, false);
+    EXPECT_THAT(LineEnds(player), IsEmpty()) << "let go during a stun";
+
+    Character& enemy = Enemy({0, 0, 5});
+    Aim(enemy, AttackType::Normal, kRight);
+    EXPECT_THAT(LineEnds(enemy), IsEmpty());
+}
+
+TEST_F(Indicators, ZedsLinePassesWalls) {
+    Character& player = Player("Zed");
+    AddWall({0, 4}, {4, 1});
+    Aim(player, AttackType::Normal, kForward);
+    EXPECT_THAT(LineEnds(player), ElementsAre(IsNear(Vector3(0, 0, 8.3f), 0.1f)));
+}
+
+TEST_F(Indicators, EachLineOfAFanEndsAtItsOwnWall) {
+    Character& player = Player("Doogie", [](CharacterData& row) {
+        row.wp1ShotCount = 3;
+        row.wp1MultyAngle = 180;
+    });
+    AddWall({4.5f, 0}, {1, 4});
+    Aim(player, AttackType::Normal, kForward);
+    EXPECT_THAT(LineEnds(player),
+                ElementsAre(IsNear(Vector3(0, 0, 8.3f), 0.1f), IsNear(Vector3(-8, 0, 0.3f), 0.1f),
+                            IsNear(Vector3(4, 0, 0.3f), 0.1f)));
+}
+
+TEST_F(Indicators, AThrowPassesAMiddleWallAndLandsShortOfAHighOneAsItsArcShows) {
+    Character& player = Player("Kkomi");
+    AddWall({0, 2}, {4, 1}, Layer::Obstacle_Middle);
+    AddWall({0, 5.8f}, {4, 1});
+    const std::vector<Vector3>& arc = player._grndRgIndicator->_lineRenderer->points;
+    Aim(player, AttackType::Grenade, -kForward);
+    EXPECT_THAT(arc.back(), IsNear(Vector3(0, 0, -6.3f), 0.01f));
+    Aim(player, AttackType::Grenade, kForward);
+    const Vector3 landing{0, 0, 4.8f};
+    ASSERT_THAT(arc, SizeIs(13));
+    EXPECT_THAT(arc.back(), IsNear(landing, 0.01f));
+    const Vector3 top = arc[6];
+
+    player.Throw();
+    EXPECT_FALSE(player._grndRgIndicator->IsActive());
+    RunFor(0.5f);
+    EXPECT_THAT(InFlight().at(0)->Position(), IsNear(top, 0.01f));
+    const auto& marker = Element("GPL").Get<GrenadePreLocation>();
+    EXPECT_THAT(marker.Position(), IsNear(landing, 0.01f));
+    EXPECT_NEAR(marker._currentTimeRendererObject->Scale().x, 1, 0.01f) << "half of the radius";
+    RunFor(0.55f);
+    EXPECT_FALSE(marker.IsActive());
+    EXPECT_THAT(Element("SEKK").Position(), IsNear(landing, 0.01f));
+}
+
+}  // namespace
+}  // namespace thicket

@@ -1,0 +1,126 @@
+#include "characters/panel/char_info_panel.h"
+#include "content/fighters/fighter_template.h"
+#include "core/object_pool_controller.h"
+#include "data/quest_controller.h"
+#include "fight.h"
+#include "match/game_scene.h"
+#include "platform/animation/animator.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace thicket {
+namespace {
+
+using Life = Fight;
+
+TEST_F(Life, DamageIsRoundedDownShownAndRecordedForThePlayer) {
+    Character& player = Player("Als");
+    Character& enemy = Enemy({3, 0, 0});
+    enemy.Hit(player.playerIdx, 249.9f);
+    enemy.Hit(player.playerIdx, 1);
+    enemy.Hit(enemy.playerIdx, 100);
+    player.Hit(enemy.playerIdx, 40);
+
+    EXPECT_EQ(Lost(enemy), 250);
+    EXPECT_THAT(Numbers(enemy), ElementsAre("-249", "-1"));
+    EXPECT_EQ(enemy._infoPanel->curHpText->text, "750");
+    EXPECT_FLOAT_EQ(enemy._infoPanel->hpFillImage->fillAmount, 0.75f);
+    EXPECT_EQ(QuestController::Instance().GetRecordData(DailyRecordType::Damage), 250);
+    EXPECT_EQ(BodyColor(enemy), Color::Red);
+
+    RunFor(1.1f);
+    EXPECT_EQ(BodyColor(enemy), Color::White);
+    EXPECT_THAT(Numbers(enemy), IsEmpty());
+    enemy.Hit(5);
+    EXPECT_THAT(enemy._infoPanel->textList, SizeIs(2)) << "an ended number is used again";
+}
+
+TEST_F(Life, OnlySomeFightersFlashOnAHitBelowOne) {
+    Player("Als");
+    for (const auto& [name, flashes] : std::initializer_list<std::pair<const char*, bool>>{{"Kkomi", true},
+                                                                                           {"Lia", true},
+                                                                                           {"Nari", true},
+                                                                                           {"Morpho", true},
+                                                                                           {"Ari", true},
+                                                                                           {"Bandi", true},
+                                                                                           {"Soose", false},
+                                                                                           {"Ruby", false}}) {
+        Character& enemy = Enemy({5, 0, 5}, name);
+        enemy.Hit(0.5f);
+        EXPECT_EQ(Lost(enemy), 0) << name;
+        EXPECT_EQ(BodyColor(enemy) == Color::Red, flashes) << name;
+    }
+}
+
+TEST_F(Life, RegenerationComesEveryFiveSecondsOfPlayAndStopsAtTheMaximum) {
+    Character& player = Player("Als", [](CharacterData& row) { row.hpRegen = 30; });
+    player.Hit(40);
+    RunFor(4.8f);
+    TogglePause();
+    RunFor(2);
+    EXPECT_EQ(Lost(player), 40);
+    TogglePause();
+    RunFor(0.4f);
+    EXPECT_EQ(Lost(player), 10);
+    RunFor(5.1f);
+    EXPECT_EQ(Lost(player), 0);
+    EXPECT_THAT(Numbers(player), ElementsAre("+30"));
+}
+
+TEST_F(Life, PoisonDoesNotAddUpAndItsKillGoesToTheLastAttacker) {
+    Character& player = Player("Als");
+    Character& enemy = Enemy({3, 0, 0});
+    enemy.Hit(player.playerIdx, kHp - 30);
+    Afflict(enemy, BuffType::DOTDMG, 3, 20);
+    Afflict(enemy, BuffType::DOTDMG, 3, 5);
+    RunFor(1.1f);
+    EXPECT_EQ(enemy.hp, 10);
+    RunFor(1);
+    EXPECT_FALSE(enemy.IsAlive());
+    EXPECT_EQ(GameScene::Instance()->_killCountText->text, "1");
+}
+
+TEST_F(Life, AFallenFighterLiesForASecondAndCanBeRevived) {
+    Character& player = Player("Als");
+    Character& enemy = Enemy({3, 0, 0});
+    enemy.Hit(player.playerIdx, kHp);
+    enemy.Shoot();
+    enemy.Fear(kZero);
+    RunFor(0.9f);
+    EXPECT_EQ(enemy.characterState, CharacterState::Falldown);
+    EXPECT_TRUE(enemy.animator->IsPlaying("Die"));
+    EXPECT_THAT(InFlight(), IsEmpty());
+    RunFor(0.3f);
+    EXPECT_EQ(enemy.characterState, CharacterState::Death);
+    EXPECT_FALSE(enemy.IsActive());
+
+    enemy.SetActive(true);
+    enemy.Revive();
+    enemy.Hit(player.playerIdx, 10);
+    RunFor(1.2f);
+    EXPECT_TRUE(IsShown(enemy));
+    enemy.Hit(player.playerIdx, 7);
+    EXPECT_EQ(Lost(enemy), 7);
+}
+
+TEST_F(Life, TheTrainingDummyLogsItsEffectsAndRefillsEvenInAPause) {
+    Player("Als");
+    Character& dummy = TrainingDummyTemplate().Copy(ObjectPoolController::Instance()->Object());
+    dummy.SetPosition({0, 0, 3});
+    dummy.Hit(0, 300);
+    Afflict(dummy, BuffType::SLOW, 60, 25);
+    TogglePause();
+    log.clear();
+    RunFrames(2);
+    EXPECT_EQ(dummy._infoPanel->nameText->text, "SCARECROW");
+    EXPECT_EQ(dummy.hp, 700);
+    EXPECT_EQ(CountLogged("BUFF\nSLOW : 25\n"), 2);
+
+    RunFor(3.1f);
+    EXPECT_EQ(dummy.hp, 1000);
+    EXPECT_EQ(dummy._infoPanel->curHpText->text, "1000");
+    EXPECT_FALSE(dummy.IsSlow());
+}
+
+}  // namespace
+}  // namespace thicket

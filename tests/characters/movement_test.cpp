@@ -1,0 +1,131 @@
+#include "core/particle.h"
+#include "fight.h"
+#include "platform/animation/animator.h"
+
+namespace thicket {
+namespace {
+
+using Movement = Fight;
+
+TEST(BuffChecker, MergesItsEffectsAndReportsEachChange) {
+    BuffChecker checker;
+    BuffState state;
+    checker.OnDebuffChangeEventListener.Add([&](const BuffState& changed) { state = changed; });
+    checker.AddBuff({1, 0, 50, BuffType::SLOW}, false);
+    checker.AddBuff({1, 0, 7, BuffType::STUN}, false);
+    checker.AddBuff({2, 1, 9, BuffType::STUN}, true);
+    checker.AddBuff({2, 2, 30, BuffType::CHARM}, true);
+    checker.AddBuff({2, 2, 1, BuffType::BLIND}, true);
+    EXPECT_EQ(state, (BuffState{{BuffType::SLOW, 50}, {BuffType::STUN, 9}, {BuffType::CHARM, 30}}));
+
+    checker.FlowBuffTime(1);
+    EXPECT_EQ(state.at(BuffType::STUN), 7);
+    checker.RemoveBuff(1);
+    EXPECT_EQ(state, (BuffState{{BuffType::SLOW, 30}, {BuffType::CHARM, 30}}));
+}
+
+TEST_F(Movement, ThePlayerIsALittleFasterAndASlowTakesItsShare) {
+    Character& player = Player("Als");
+    Character& enemy = Enemy({0, 0, 5});
+    Walk(enemy, kRight * 0.3f, 1);
+    EXPECT_THAT(enemy.Position(), IsNear(Vector3(4, 0, 5), 0.01f));
+    EXPECT_THAT(enemy.Facing(), IsNear(kRight, 0.01f));
+
+    Afflict(player, BuffType::SLOW, 5, 50);
+    Walk(player, -kRight, 1);
+    EXPECT_THAT(player.Position(), IsNear(Vector3(-2.1f, 0, 0), 0.01f));
+    EXPECT_TRUE(player._slowEffectParticle->IsActive());
+}
+
+TEST_F(Movement, EvenALowWallStopsWalkingAndKnockBack) {
+    Character& player = Player("Als");
+    AddWall({0, 2.5f}, {6, 1}, Layer::Obstacle_Low);
+    Walk(player, kForward, 1);
+    EXPECT_NEAR(player.Position().z, 1.55f, 0.1f);
+    player.KnockBack(kForward, 60);
+    RunFor(0.3f);
+    EXPECT_LT(player.Position().z, 1.65f);
+}
+
+TEST_F(Movement, AStunStopsEverythingAndALockOnlyWalking) {
+    Character& player = Player("Lia");
+    Afflict(player, BuffType::STUN, 0.5f);
+    Afflict(player, BuffType::LOCK, 2);
+    player.QuickShoot(kRight);
+    player.QuickThrow(kRight);
+    EXPECT_THAT(InFlight(), IsEmpty());
+
+    Walk(player, kForward, 1);
+    EXPECT_EQ(player.Position(), kZero);
+    EXPECT_TRUE(player._lockEffectObject->IsActive());
+    player.QuickShoot(kRight);
+    ASSERT_THAT(InFlight(), SizeIs(1));
+    EXPECT_THAT(InFlight()[0]->Object().Forward(), IsNear(kRight, 0.01f));
+}
+
+TEST_F(Movement, AKnockBackIsShortAndIgnoresASecondOne) {
+    Character& player = Player("Als");
+    player.KnockBack(kRight, 15);
+    player.KnockBack(kForward, 15);
+    EXPECT_TRUE(player.DisAttackable());
+    RunFor(0.2f);
+    EXPECT_THAT(player.Position(), IsNear(Vector3(1.75f, 0, 0), 0.26f));
+    EXPECT_FALSE(player.DisAttackable());
+}
+
+TEST_F(Movement, FearDrivesAFighterAwayForThreeSecondsButNotIntoAWall) {
+    Character& player = Player("Als");
+    AddWall({0, 2.5f}, {6, 1});
+    Character& enemy = Enemy({5, 0, 0});
+    player.Fear(-kForward);
+    enemy.Fear(kZero);
+    RunFor(2.8f);
+    EXPECT_TRUE(enemy.DisAttackable());
+    RunFor(0.4f);
+    EXPECT_FALSE(enemy.DisAttackable());
+    EXPECT_THAT(enemy.Position(), IsNear(Vector3(8, 0, 0), 0.1f));
+    EXPECT_THAT(player.Position(), IsNear(Vector3(0, 0, 1.64f), 0.05f));
+}
+
+TEST_F(Movement, AShotsAnimationFollowsTheGaitAndPlaysToItsEnd) {
+    Character& player = Player("Ari");
+    const Animator& animator = *player.animator;
+    player.currentAttackType = AttackType::Normal;
+    player.currentAttackInput = AttackInputType::AIM;
+    Walk(player, kRight, 0.1f);
+    EXPECT_TRUE(animator.IsPlaying("RunMainAim"));
+    player.Shoot();
+    EXPECT_TRUE(animator.IsPlaying("RunMainShoot"));
+    RunFrames(2);
+    const float progress = animator.NormalizedTime();
+    player.Stop();
+    EXPECT_TRUE(animator.IsPlaying("IdleMainShoot"));
+    EXPECT_FLOAT_EQ(animator.NormalizedTime(), progress);
+    RunFor(1);
+    EXPECT_TRUE(animator.IsPlaying("Idle"));
+}
+
+TEST_F(Movement, NothingGivesAwayAnEnemyInABushUntilItAttacks) {
+    Player("Als");
+    Character& enemy = Enemy({3, 0, 0}, "Ari");
+    Walk(enemy, kForward, 0.2f);
+    EXPECT_EQ(PlayingParticles("dust"), 1);
+
+    enemy.isBush = true;
+    Afflict(enemy, BuffType::SLOW, 9, 50);
+    Walk(enemy, kForward, 1);
+    EXPECT_FALSE(IsShown(enemy));
+    EXPECT_FALSE(enemy._slowEffectParticle->IsActive());
+    EXPECT_EQ(PlayingParticles("dust"), 0);
+
+    enemy.Shoot();
+    RunFor(1);
+    enemy.Throw();
+    RunFor(1.4f);
+    EXPECT_TRUE(IsShown(enemy));
+    RunFor(0.3f);
+    EXPECT_FALSE(IsShown(enemy));
+}
+
+}  // namespace
+}  // namespace thicket

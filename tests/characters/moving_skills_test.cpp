@@ -1,0 +1,196 @@
+#include "characters/roster/wormi.h"
+#include "fight.h"
+#include "match/game_scene.h"
+#include "platform/navigation/navigation_mesh.h"
+#include "platform/scene/scenes.h"
+
+namespace thicket {
+namespace {
+
+using MovingSkills = Fight;
+
+TEST_F(MovingSkills, DoogieDashesTheWayHeLastWalked) {
+    Character& doogie = Player("Doogie", SkillPower(5));
+    Walk(doogie, kRight, 0.1f);
+    doogie.Skill();
+    doogie.Shoot();
+    EXPECT_THAT(InFlight(), IsEmpty());
+    EXPECT_EQ(PlayingParticles("dash"), 1);
+    Walk(doogie, kForward, 0.2f);
+    EXPECT_FALSE(SkillButtonIsCooling());
+    RunFor(1);
+    EXPECT_THAT(doogie.Position(), IsNear(Vector3(5.7f, 0, 0), 0.4f));
+    EXPECT_TRUE(SkillButtonIsCooling());
+    EXPECT_EQ(PlayingParticles("dash"), 0);
+}
+
+TEST_F(MovingSkills, AWallOrAStunEndsADash) {
+    Character& doogie = Player("Doogie", SkillPower(9));
+    AddWall({0, 3.5f}, {4, 1}, Layer::Obstacle_Low);
+    doogie.Skill();
+    RunFor(0.15f);
+    EXPECT_NEAR(doogie.Position().z, 2, 0.01f);
+    EXPECT_TRUE(SkillButtonIsCooling());
+
+    doogie.SetPosition({6, 0, 0});
+    doogie.Skill();
+    Afflict(doogie, BuffType::STUN, 1);
+    RunFor(0.5f);
+    EXPECT_NEAR(doogie.Position().z, 1, 0.01f);
+}
+
+TEST_F(MovingSkills, BabaStrikesEachFighterInHisWayOnce) {
+    Character& baba = Player("Baba", SkillPower(5));
+    const std::array struck{&Enemy({0.3f, 0, 1.5f}), &Enemy({-0.3f, 0, 3.3f})};
+    Character& spared = Enemy({2.5f, 0, 2});
+    baba.Skill();
+    RunFor(0.5f);
+    for (const Character* enemy : struck) {
+        EXPECT_EQ(Lost(*enemy), kShot / 2);
+        EXPECT_TRUE(enemy->IsStun());
+    }
+    EXPECT_EQ(Lost(spared), 0);
+    EXPECT_TRUE(SkillButtonIsCooling());
+}
+
+TEST_F(MovingSkills, BabaSparesSomeoneHeOnlyBumpedIntoEarlier) {
+    Character& baba = Player("Baba");
+    Character& enemy = Enemy({0, 0, 1});
+    Walk(baba, kForward, 0.3f);
+    Walk(baba, -kForward, 0.3f);
+    baba.Skill();
+    RunFor(0.5f);
+    EXPECT_EQ(Lost(enemy), 0);
+}
+
+TEST_F(MovingSkills, ZedCoolsDownAfterHisSecondDashOrWhenItsMomentHasPassed) {
+    Character& zed = Player("Zed", SkillPower(3));
+    zed.Skill();
+    RunFor(1);
+    EXPECT_FALSE(SkillButtonIsCooling());
+    zed.Skill();
+    RunFor(0.4f);
+    EXPECT_NEAR(zed.Position().z, 6.5f, 0.6f);
+    EXPECT_TRUE(SkillButtonIsCooling());
+    RunFor(4);
+    EXPECT_FALSE(SkillButtonIsCooling()) << "two seconds shorter than the table's";
+
+    zed.Skill();
+    RunFor(2);
+    EXPECT_FALSE(SkillButtonIsCooling());
+    RunFor(0.4f);
+    EXPECT_TRUE(SkillButtonIsCooling());
+}
+
+TEST_F(MovingSkills, HorbeeTurnsUpBehindTheNearestLivingFighter) {
+    Character& horbee = Player("Horbee");
+    horbee.Skill();
+    EXPECT_FALSE(SkillButtonIsCooling()) << "nobody is in reach";
+
+    Enemy({2, 0, 0}).Hit(kHp);
+    Enemy({0, 0, 6});
+    Enemy({-4, 0, 0}).LookToDirection(kRight);
+    horbee.Skill();
+    EXPECT_THAT(horbee.Position(), IsNear(Vector3(-5, 0, 0), 0.01f));
+    EXPECT_TRUE(SkillButtonIsCooling());
+}
+
+TEST_F(MovingSkills, HorbeeDoesNotEndUpInAWall) {
+    PlantTrees({{-4, 5}, {4, 9}});
+    Character& horbee = Player("Horbee");
+    Enemy({0, 0, 4.5f}).LookToDirection(-kForward);
+    horbee.Skill();
+    EXPECT_THAT(horbee.Position(), IsNear(Vector3(0, 0, 4.4f), 0.25f));
+}
+
+TEST_F(MovingSkills, WormiCrawlsUnderWallsAndShots) {
+    Character& wormi = Player("Wormi");
+    AddWall({0, 2}, {8, 1});
+    Character& enemy = Enemy({3, 0, 0});
+    wormi.Skill();
+    enemy.QuickShoot(kZero);
+    Walk(wormi, kForward, 0.6f);
+    wormi.Shoot();
+    EXPECT_EQ(wormi.Position(), kZero) << "he is still sinking";
+    EXPECT_FALSE(wormi.isVisible);
+    EXPECT_FALSE(Stick(0).interactive);
+
+    Walk(wormi, kForward, 2.5f);
+    EXPECT_NEAR(wormi.Position().z, 4.4f, 0.15f);
+    EXPECT_FALSE(SkillButtonIsCooling());
+    RunFor(0.4f);
+    EXPECT_EQ(Lost(wormi), 0);
+    EXPECT_TRUE(wormi.isVisible);
+    EXPECT_TRUE(Stick(0).interactive);
+    EXPECT_TRUE(SkillButtonIsCooling());
+    for (const SceneObject* part : static_cast<Wormi&>(wormi)._skillTargets) {
+        EXPECT_THAT(part->LocalPosition(), IsNear(kZero, 0.001f));
+    }
+}
+
+TEST_F(MovingSkills, WormiComesUpOnOpenGroundInsideTheArena) {
+    PlantTrees({{-6, 2}, {6, 10}});
+    Character& wormi = Player("Wormi");
+    const auto burrow = [&](Vector3 from, Vector3 to) {
+        wormi.SetPosition(from);
+        wormi.Skill();
+        RunFor(1);
+        wormi.SetPosition(to);
+        RunFor(2.6f);
+        return wormi.Position();
+    };
+    EXPECT_THAT(burrow(kZero, {0, 0, 4}), IsNear(Vector3(0, 0, 1.5f), 0.3f));
+    const float edge = NavigationMesh::Current()->NearestPoint({100, 0, 0}).x;
+    EXPECT_THAT(burrow(kZero, {edge + 4, 0, 0}), IsNear(Vector3(edge, 0, 0), 0.3f));
+}
+
+// What these guard against shows as a fault, or under the sanitizers.
+class InterruptedSkill : public Fight, public testing::WithParamInterface<const char*> {
+protected:
+    Character& StartEverything() {
+        Character& player = Player(GetParam(), Shots(4));
+        Enemy({0, 0, 4.5f}, "Ari").QuickThrow({0, 0, 1});
+        ThrowAndLand(player, {0, 0, 4});
+        RunFor(0.2f);
+        player.Throw();
+        player.Shoot();
+        player.Skill();
+        RunFrames(2);
+        return player;
+    }
+};
+
+TEST_P(InterruptedSkill, ByAPauseMovesNobody) {
+    Character& player = StartEverything();
+    TogglePause();
+    const Vector3 place = player.Position();
+    Walk(player, kRight, 3);
+    EXPECT_THAT(player.Position(), IsNear(place, 0.001f));
+    TogglePause();
+    RunFor(4);
+    EXPECT_TRUE(player.isVisible);
+    Walk(player, kRight, 0.5f);
+    EXPECT_GT(player.Position().x, place.x + 1);
+}
+
+TEST_P(InterruptedSkill, ByDeathLeavesNothingPlaying) {
+    StartEverything().Hit(kHp);
+    RunFor(4);
+    EXPECT_EQ(PlayingParticles(""), 0);
+}
+
+TEST_P(InterruptedSkill, ByLeavingTheMatchCallsNothingThatIsGone) {
+    const Ref<Character> player = &StartEverything();
+    Scenes::Register(static_cast<int>(SceneIndex::MainMenu), [](SceneObject&) {});
+    GameScene::Instance()->OnTouchHomeButton();
+    RunFor(4);
+    EXPECT_FALSE(player);
+    EXPECT_EQ(PlayingParticles(""), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roster, InterruptedSkill,
+                         testing::Values("Als", "Baba", "Zed", "Bency", "Wingky", "Wormi"),
+                         [](const auto& name) { return name.param; });
+
+}  // namespace
+}  // namespace thicket

@@ -1,0 +1,190 @@
+#include <set>
+
+#include "characters/weapons/shooters.h"
+#include "characters/weapons/spread.h"
+#include "content/fighters/roster_table.h"
+#include "fight.h"
+
+namespace thicket {
+namespace {
+
+using Projectiles = Fight;
+
+TEST(Spread, TheMiddleShotComesFirstAndTheRestFromLeftToRight) {
+    EXPECT_THAT(RowOffsets(3, 0.5f), ElementsAre(0, -0.5f, 0.5f));
+    EXPECT_THAT(RowOffsets(4, 0.5f), ElementsAre(-0.75f, -0.25f, 0.25f, 0.75f));
+    EXPECT_THAT(RowOffsets(-2, 0.5f), IsEmpty());
+    EXPECT_THAT(FanAngles(4, 30), ElementsAre(-15, -5, 5, 15));
+    EXPECT_THAT(FanAngles(1, 30), ElementsAre(0));
+}
+
+class EveryFighter : public Fight, public testing::WithParamInterface<FighterKit> {};
+
+TEST_P(EveryFighter, HitsTheFirstFighterInLineOverALowWall) {
+    Character& player = Player(std::string(GetParam().name));
+    AddWall({0, 2}, {4, 1}, Layer::Obstacle_Low);
+    Character& first = Enemy({0, 0, 4});
+    Character& second = Enemy({0, 0, 6.5f});
+    player.Shoot();
+    RunFor(1);
+    EXPECT_EQ(Lost(first), kShot);
+    EXPECT_EQ(Lost(second), 0);
+    EXPECT_EQ(Lost(player), 0);
+    EXPECT_THAT(InFlight(), IsEmpty());
+    EXPECT_EQ(PlayingParticles("trail"), 0);
+}
+
+TEST_P(EveryFighter, RevealsItselfAndReloadsOnlyWithAHeavyShot) {
+    const std::set<std::string_view> heavy{"Als", "Ari", "Baba", "Bebee", "Bency", "Doogie", "Wingky", "Zed"};
+    const std::string name(GetParam().name);
+    Character& player = Player(name);
+    player.isBush = true;
+    player.Shoot();
+    EXPECT_EQ(player.isBushAttack, heavy.contains(name));
+    EXPECT_EQ(StickIsCooling(0), heavy.contains(name));
+
+    player.QuickThrow({0, 0, 4});
+    EXPECT_EQ(player.isBushAttack, name != "Doori");
+    EXPECT_EQ(StickIsCooling(1), name != "Doori");
+}
+
+INSTANTIATE_TEST_SUITE_P(Roster, EveryFighter, testing::ValuesIn(Roster().begin(), Roster().end()),
+                         [](const auto& kit) { return std::string(kit.param.name); });
+
+TEST_F(Projectiles, APenetratingShotHitsEachOnceAndStopsAtAMiddleWall) {
+    Character& player = Player("Nari", [](CharacterData& row) { row.wp1HitType = HitType::PENETRATE; });
+    AddWall({0, 5}, {4, 1}, Layer::Obstacle_Middle);
+    const std::array enemies{&Enemy({0, 0, 2}), &Enemy({0, 0, 3.5f}), &Enemy({0, 0, 6.5f})};
+    player.Shoot();
+    RunFor(1);
+    EXPECT_EQ(Lost(*enemies[0]), kShot);
+    EXPECT_EQ(Lost(*enemies[1]), kShot);
+    EXPECT_EQ(Lost(*enemies[2]), 0);
+}
+
+TEST_F(Projectiles, AShotStandsStillInAPauseAndEndsAtItsRange) {
+    Character& player = Player("Kkomi");
+    Character& enemy = Enemy({0, 0, 10});
+    player.Shoot();
+    RunFor(0.3f);
+    TogglePause();
+    const Vector3 place = InFlight().at(0)->Position();
+    RunFor(1);
+    EXPECT_EQ(InFlight().at(0)->Position(), place);
+    TogglePause();
+    RunFor(0.5f);
+    EXPECT_THAT(InFlight(), IsEmpty());
+    EXPECT_EQ(Lost(enemy), 0);
+}
+
+TEST_F(Projectiles, CriticalHitsDoubleAndPoisonLingers) {
+    Character& player = Player("Kkomi");
+    Character& enemy = Enemy({0, 0, 2});
+    WP1Args args = player.gameData.Wp1Arg();
+    args.critical = 100;
+    args.dotDamage = 3;
+    SingleShooter().Shoot({player.playerIdx, kUp * 0.6f, kForward}, args);
+    RunFor(0.3f);
+    EXPECT_EQ(Lost(enemy), 2 * kShot);
+    RunFor(2.2f);
+    EXPECT_EQ(Lost(enemy), 2 * kShot + 6);
+    RunFor(1);
+    EXPECT_THAT(enemy.buffState, IsEmpty());
+}
+
+TEST_F(Projectiles, APooledShotForgetsThatItWasSureToBeCritical) {
+    Character& player = Player("Kkomi");
+    Character& enemy = Enemy({0, 0, 2});
+    player.Shoot();
+    DefaultBullet* copy = InFlight().at(0);
+    copy->mustCritical = true;
+    RunFor(0.5f);
+    player.Shoot();
+    EXPECT_THAT(InFlight(), ElementsAre(copy));
+    RunFor(0.5f);
+    EXPECT_EQ(Lost(enemy), 3 * kShot);
+}
+
+TEST_F(Projectiles, AWaveWidensAndPassesWalls) {
+    Character& player = Player("Zed", [](CharacterData& row) {
+        row.wp1HitType = HitType::PENETRATE;
+        row.wp1WFEnd = 4;
+    });
+    AddWall({0, 4}, {6, 1});
+    Character& besideTheStart = Enemy({1.7f, 0, 1});
+    Character& besideTheEnd = Enemy({1.7f, 0, 7});
+    Character& ahead = Enemy({0, 0, 6});
+    player.Shoot();
+    RunFor(1);
+    EXPECT_EQ(Lost(besideTheStart), 0);
+    EXPECT_EQ(Lost(besideTheEnd), kShot);
+    EXPECT_EQ(Lost(ahead), kShot);
+}
+
+TEST_F(Projectiles, AShellExplodesOnAWallButNotAtItsRange) {
+    Character& player = Player("Rozi");
+    AddWall({0, 4}, {0.6f, 1});
+    Character& nearWall = Enemy({1, 0, 3});
+    Character& farFromWall = Enemy({-2, 0, 3});
+    Character& nearRangeEnd = Enemy({8.3f, 0, 1});
+    player.Shoot();
+    player.QuickShoot(kRight);
+    RunFor(1);
+    EXPECT_EQ(Lost(nearWall), kShot);
+    EXPECT_EQ(Lost(farFromWall), 0);
+    EXPECT_EQ(Lost(nearRangeEnd), 0);
+}
+
+TEST_F(Projectiles, RowsFlySideBySideAndFansSpread) {
+    Character& player = Player("Kkomi");
+    const BulletShootArgs shot{0, kUp, kRight, 2, 90, 1};
+    const WP1Args& args = player.gameData.Wp1Arg();
+
+    const auto row = MultyShooter().Shoots(shot, args);
+    ASSERT_THAT(row, SizeIs(2));
+    EXPECT_THAT(row[0]->Position(), IsNear(Vector3(0, 1, 0.5f), 0.001f));
+    EXPECT_THAT(row[1]->Position(), IsNear(Vector3(0, 1, -0.5f), 0.001f));
+    EXPECT_THAT(row[1]->Object().Forward(), IsNear(kRight, 0.001f));
+
+    const auto fan = RadialShooter().Shoots(shot, args);
+    ASSERT_THAT(fan, SizeIs(2));
+    EXPECT_THAT(fan[0]->Object().Forward(), IsNear(Normalized(Vector3(1, 0, 1)), 0.001f));
+    EXPECT_THAT(fan[1]->Object().Forward(), IsNear(Normalized(Vector3(1, 0, -1)), 0.001f));
+
+    EXPECT_EQ(MultyShooter().Shoot(shot, args), nullptr);
+    EXPECT_EQ(RadialShooter().Shoot(shot, args), nullptr);
+    EXPECT_EQ(CountLogged("Error Using - ", LogLevel::Error), 2);
+    EXPECT_THAT(InFlight(), SizeIs(4));
+}
+
+TEST_F(Projectiles, ATappedBurstStaysOnItsTargetWhileTheFighterWalksAway) {
+    Character& player = Player("Ruby", Shots(3));
+    Character& enemy = Enemy({0, 0, 4});
+    Walk(player, -kForward, 0.1f);
+    player.QuickShoot(enemy.Position());
+    Walk(player, -kForward, 1.3f);
+    EXPECT_EQ(Lost(enemy), 3 * kShot);
+    EXPECT_THAT(player.Facing(), IsNear(-kForward, 0.01f));
+}
+
+TEST_F(Projectiles, EachShotOfABurstFollowsTheAimOfItsMoment) {
+    Character& player = Player("Als", Shots(2));
+    player.Shoot();
+    player.attackRangeVector = kRight;
+    RunFor(0.3f);
+    ASSERT_THAT(InFlight(), SizeIs(2));
+    EXPECT_THAT(InFlight()[0]->Object().Forward(), IsNear(kForward, 0.01f));
+    EXPECT_THAT(InFlight()[1]->Object().Forward(), IsNear(kRight, 0.01f));
+}
+
+TEST_F(Projectiles, WormisPistolsTakeTurns) {
+    Player("Wormi", Shots(3)).Shoot();
+    RunFor(0.3f);
+    const auto corks = InFlight();
+    ASSERT_THAT(corks, SizeIs(3));
+    EXPECT_LT(corks[0]->Position().x * corks[1]->Position().x, 0);
+    EXPECT_EQ(corks[0]->Position().x, corks[2]->Position().x);
+}
+
+}  // namespace
+}  // namespace thicket

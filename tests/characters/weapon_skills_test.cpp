@@ -1,0 +1,91 @@
+#include "characters/character_model.h"
+#include "fight.h"
+#include "platform/render/mesh_renderer.h"
+
+namespace thicket {
+namespace {
+
+using WeaponSkills = Fight;
+
+TEST_F(WeaponSkills, AlsChargesThreeBurstsAndCoolsDownAfterTheLast) {
+    Character& als = Player("Als", Shots(2));
+    als.Skill();
+    for (const char* icon : {"BF_FW_3_3", "BF_FW_3_2", "BF_FW_3_1"}) {
+        EXPECT_EQ(SkillIcon(als), icon);
+        als.Shoot();
+        als.Skill();
+        RunFor(0.3f);
+        EXPECT_FALSE(SkillButtonIsCooling());
+        ASSERT_THAT(InFlight(), SizeIs(2));
+        for (const DefaultBullet* pea : InFlight()) {
+            EXPECT_EQ(pea->_speed, 24);
+            EXPECT_EQ(pea->Object().LocalScale(), Vector3(2));
+        }
+        RunFor(0.5f);
+    }
+    EXPECT_EQ(SkillIcon(als), "");
+    EXPECT_TRUE(SkillButtonIsCooling());
+
+    als.Shoot();
+    EXPECT_EQ(InFlight().at(0)->_speed, 12);
+    EXPECT_EQ(InFlight().at(0)->Object().LocalScale(), kOne);
+}
+
+TEST_F(WeaponSkills, RubysTwoDoubleBurstsMayOverlapAndTheLaterStartsTheCooldown) {
+    Character& ruby = Player("Ruby", Shots(3));
+    Character& enemy = Enemy({0, 0, 3});
+    ruby.Skill();
+    EXPECT_EQ(SkillIcon(ruby), "BF_FW_3_2");
+    ruby.Shoot();
+    EXPECT_EQ(SkillIcon(ruby), "BF_FW_2_1");
+    RunFor(0.4f);
+    ruby.Shoot();
+    RunFor(0.5f);
+    EXPECT_FALSE(SkillButtonIsCooling());
+    RunFor(0.4f);
+    EXPECT_TRUE(SkillButtonIsCooling());
+    EXPECT_EQ(Lost(enemy), 12 * kShot);
+}
+
+TEST_F(WeaponSkills, RozisTwoBigShellsBlastFarther) {
+    Character& rozi = Player("Rozi");
+    Enemy({0, 0, 4});
+    Character& aside = Enemy({2.2f, 0, 4});
+    rozi.Skill();
+    for (const bool isCooling : {false, true, true}) {
+        rozi.Shoot();
+        EXPECT_EQ(SkillButtonIsCooling(), isCooling);
+        RunFor(0.5f);
+    }
+    EXPECT_EQ(Lost(aside), 2 * kShot);
+}
+
+TEST_F(WeaponSkills, WingkyReloadsQuicklyThreeTimesWhileHerBowGlows) {
+    Character& wingky = Player("Wingky", SkillPower(0.5f));
+    const Color& bow = wingky._characterModel->WeaponMaterials().at(0)->color;
+    wingky.Skill();
+    RunFrames(27);
+    EXPECT_EQ(bow, Color::Red);
+    for (int shot = 1; shot <= 4; ++shot) {
+        wingky.Shoot();
+        EXPECT_EQ(SkillButtonIsCooling(), shot >= 3);
+        RunFor(0.6f);
+        EXPECT_EQ(StickIsCooling(0), shot == 4);
+    }
+    EXPECT_EQ(bow, Color::White);
+}
+
+TEST_F(WeaponSkills, DooriEndsTheCooldownsOfBothSticks) {
+    Character& doori = Player("Doori");
+    for (const int stick : {0, 1}) {
+        Stick(stick).SetCooltime(5, false);
+        Stick(stick).PlayCooltime();
+    }
+    doori.Skill();
+    EXPECT_FALSE(StickIsCooling(0));
+    EXPECT_FALSE(StickIsCooling(1));
+    EXPECT_TRUE(SkillButtonIsCooling());
+}
+
+}  // namespace
+}  // namespace thicket
