@@ -3,6 +3,8 @@
 #include "content/lobby/equipment/equipment_scene.h"
 #include "content/lobby/loading_screen.h"
 #include "content/lobby/main_menu.h"
+#include "content/lobby/quests.h"
+#include "content/lobby/shop.h"
 #include "content/match/match_scene.h"
 #include "core/enums.h"
 #include "platform/scene/scenes.h"
@@ -26,6 +28,8 @@ void RegisterScenes() {
     RegisterMap(SceneIndex::MainPlay_Forest, "forest");
     RegisterMap(SceneIndex::MainPlay_Ice, "ice");
     RegisterMap(SceneIndex::MainPlay_Desert, "desert");
+    Register(SceneIndex::Quest, BuildQuestScene);
+    Register(SceneIndex::Shop, BuildShopScene);
     Register(SceneIndex::ItemSelect, BuildEquipmentScene);
 }
 

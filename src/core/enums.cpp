@@ -51,6 +51,11 @@ std::string_view NameOf(ItemClass value) {
     return NameAmong(value, "None", "Normal", "Magic", "Rare", "Epic", "Legend");
 }
 
+std::string_view NameOf(ItemType value) {
+    return NameAmong(value, "CharCard", "Coin", "Key1", "Key2", "Key3", "Key4", "Key5", "Point", "Equip",
+                     "None");
+}
+
 std::string_view NameOf(ChestType value) {
     return NameAmong(value, "Normal", "Rare", "Epic", "Char", "Item", "None");
 }

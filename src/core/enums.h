@@ -94,6 +94,7 @@ std::string_view NameOf(BuffType value);
 std::string_view NameOf(Layer value);  // Empty for a number that is no layer.
 std::string_view NameOf(EquipType value);
 std::string_view NameOf(ItemClass value);
+std::string_view NameOf(ItemType value);
 std::string_view NameOf(ChestType value);
 std::string_view NameOf(OptionTarget value);
 std::string_view NameOf(OptionName value);

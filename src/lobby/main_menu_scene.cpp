@@ -7,8 +7,10 @@
 #include "core/scene_changer.h"
 #include "core/sound_controller.h"
 #include "core/sprite_storage.h"
+#include "data/amounts.h"
 #include "data/data_controller.h"
 #include "data/player_manager.h"
+#include "lobby/card_progress.h"
 #include "lobby/exit_popup.h"
 #include "lobby/option_popup.h"
 #include "lobby/popup_controller.h"
@@ -28,7 +30,7 @@ constexpr float kCharacterScale = 0.7f;
 
 void ShowProgress(Text& text, Image& bar, int held, int needed) {
     text.text = Format("{}/{}", held, needed);
-    bar.fillAmount = needed > 0 ? Clamp01(static_cast<float>(held) / static_cast<float>(needed)) : 1;
+    bar.fillAmount = ShareReached(held, needed);
 }
 
 }  // namespace
@@ -76,21 +78,17 @@ void MainMenuScene::ShowPlayerInfo() {
 
 void MainMenuScene::ShowCardProgress() {
     const PlayerManager& player = PlayerManager::Instance();
-    const int level = player.CurrentCharacterLevel();
-    _charLevelText->text = std::to_string(level);
-    if (const auto cost = DataController::Instance().GetCharLevelupRequire(level)) {
-        const int cards = player.GetCharacterCardCount(player.CurrentCharacterID());
-        ShowProgress(*_cardCountText, *_charLevelImage, cards, cost->cards);
-    } else {
-        _cardCountText->text = "MAX/MAX";
-        _charLevelImage->fillAmount = 1;
-    }
+    const CardProgress progress = CardProgress::Of(player.CurrentCharacterID());
+    _charLevelText->text = std::to_string(player.CurrentCharacterLevel());
+    _cardCountText->text = progress.text;
+    _charLevelImage->fillAmount = progress.fill;
 }
 
 void MainMenuScene::ShowCharacter() {
     const std::string& id = PlayerManager::Instance().CurrentCharacterID();
     const std::string& name = DataController::Instance().GetCharacterForId(id).name;
-    const auto model = std::ranges::find(_characterList, "CH_" + name + "_Motion", &Template<SceneObject>::Name);
+    const auto model =
+        std::ranges::find(_characterList, "CH_" + name + "_Motion", &Template<SceneObject>::Name);
     if (model == _characterList.end()) return;
 
     SceneObject& character = Function::CreateCopiedObject("Char", *model, *_characterParent, true);

@@ -1,5 +1,6 @@
 #include "content/lobby/main_menu.h"
 
+#include "content/lobby/chest_opening.h"
 #include "content/lobby/clearing.h"
 #include "content/lobby/lobby_models.h"
 #include "content/lobby/options.h"
@@ -102,10 +103,13 @@ Button& AddChestButton(SceneObject& canvas, MainMenuScene& menu, std::size_t slo
     return button;
 }
 
-void AddChestButtons(SceneObject& canvas, MainMenuScene& menu) {
-    AddChestButton(canvas, menu, 0,
-                   {"NormalChest", "20012", "chest_normal_closed", "key_1", Palette::kOrange});
-    AddChestButton(canvas, menu, 1, {"RareChest", "20013", "chest_rare_closed", "key_2", Palette::kSky});
+void AddChestButtons(SceneObject& canvas, MainMenuScene& menu, ChestManager& chests) {
+    const auto add = [&](ChestType type, const ChestLook& look) {
+        const int idx = static_cast<int>(type);
+        AddChestButton(canvas, menu, idx, look).onClick.Add([&chests, idx] { chests.OpenChestByKey(idx); });
+    };
+    add(ChestType::Normal, {"NormalChest", "20012", "chest_normal_closed", "key_1", Palette::kOrange});
+    add(ChestType::Rare, {"RareChest", "20013", "chest_rare_closed", "key_2", Palette::kSky});
 }
 
 void AddMatchButtons(SceneObject& canvas, MainMenuScene& menu) {
@@ -186,10 +190,10 @@ void BuildMainMenuScene(SceneObject& scene) {
     AddPlayerSummary(canvas, menu);
     AddFighterProgress(canvas, menu);
     AddScreenButtons(canvas, menu);
-    AddChestButtons(canvas, menu);
     AddMatchButtons(canvas, menu);
 
     SceneObject& popups = AddScreenCanvas(scene, *menu.uiCamera, 1);
+    AddChestButtons(canvas, menu, AddChestOpening(popups, sprites));
     AddOptions(canvas, popups, menu);
     AddNicknamePanel(popups, menu);
     menu._exitPopup = &AddExitPopup(popups);

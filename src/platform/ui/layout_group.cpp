@@ -61,17 +61,28 @@ std::vector<Rect> LayoutGroup::CellsInGrid() const {
     Vector2 cell(1, 1);
     for (const Member& member : _members) cell = glm::max(cell, member.size);
     const Vector2 pitch = cell + spacing;
-    const float width = Object().Get<UiRect>().Size().x - 2 * padding.x + spacing.x;
-    const int perRow = columns > 0 ? columns : std::max(1, FloorToInt(width / pitch.x));
+    const int perRow = CellsPerRow(pitch.x);
 
     // A list that grows keeps its columns where they are, also while its first row is not full.
-    const int count = std::max(static_cast<int>(_members.size()), sizesItself && !_members.empty() ? perRow : 0);
+    const int count =
+        std::max(static_cast<int>(_members.size()), sizesItself && !_members.empty() ? perRow : 0);
     std::vector<Rect> cells;
     for (int i = 0; i < count; ++i) {
-        const Vector2 corner = pitch * Vector2(i % perRow, i / perRow);
+        const int row = i / perRow;
+        const int gaps = evensRows ? std::max(0, (row + 1) * perRow - count) : 0;
+        const Vector2 corner = pitch * (Vector2(i % perRow, row) + Vector2(gaps, 0) / 2.0f);
         cells.push_back({corner, corner + cell});
     }
     return cells;
+}
+
+int LayoutGroup::CellsPerRow(float pitch) const {
+    const float width = Object().Get<UiRect>().Size().x - 2 * padding.x + spacing.x;
+    const int most = columns > 0 ? columns : std::max(1, FloorToInt(width / pitch));
+    if (!evensRows || _members.empty()) return most;
+    const int count = static_cast<int>(_members.size());
+    const int rows = (count + most - 1) / most;
+    return (count + rows - 1) / rows;
 }
 
 void LayoutGroup::PlaceMembers(const std::vector<Rect>& cells) {

@@ -24,6 +24,7 @@ public:
     Vector2 padding;
     Vector2 alignment{0.5f, 0.5f};  // Of the whole block; (0, 0) is bottom left, (1, 1) top right.
     int columns = 0;                // Of a grid; 0 is as many as fit.
+    bool evensRows = false;         // A grid shares its children evenly among its rows, and centres the last.
     bool sizesItself = false;       // A row takes the width that it needs, the others the height.
 
 private:
@@ -38,6 +39,7 @@ private:
     void CollectMembers();
     std::vector<Rect> CellsInLine() const;
     std::vector<Rect> CellsInGrid() const;
+    int CellsPerRow(float pitch) const;
     void PlaceMembers(const std::vector<Rect>& cells);
 
     Flow _flow;

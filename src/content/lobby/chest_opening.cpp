@@ -1,0 +1,107 @@
+#include "content/lobby/chest_opening.h"
+
+#include "content/ui/elements.h"
+#include "content/ui/lobby_frame.h"
+#include "content/ui/motion.h"
+#include "lobby/chests/chest_reward_box.h"
+#include "lobby/chests/chest_reward_popup.h"
+
+namespace thicket {
+namespace {
+
+constexpr float kTileSide = 200;
+constexpr int kTilesPerRow = 4;
+constexpr float kTimeBetweenTiles = 0.14f;
+constexpr Color kBackdropColor = Color::Hex(0x53339C);
+
+// A tile pops up after those before it. Gives its frame.
+Image& AddTileFrame(SceneObject& tile, std::string_view sprite = {}) {
+    Place(tile, Sized(Vector2(kTileSide)));
+    const auto tilesBefore = static_cast<float>(tile.Parent()->Children().size() - 1);
+    SceneObject& moving = AddMoving(tile, "Arrival", Stretch(), Motion::Pop, tilesBefore * kTimeBetweenTiles);
+    return AddImage(moving, "Frame", Stretch(), sprite);
+}
+
+ChestRewardBox& BuildCoinTile(SceneObject& tile) {
+    ChestRewardBox& box = tile.Add<ChestRewardBox>();
+    const Image& frame = AddTileFrame(tile, "ItemBox_0");
+    box._rewardIcon = &AddIcon(frame, "Icon", At(Anchor::Top, {0, -18}, {144, 124}), "gold_small");
+    box._countText = &AddLabel(frame, "Count", Across(Anchor::Bottom, 20, 46, 18), "", {.size = 38});
+    return box;
+}
+
+ChestRewardBox& BuildCardTile(SceneObject& tile) {
+    ChestRewardBox& box = tile.Add<ChestRewardBox>();
+    const Image& frame = AddTileFrame(tile, "ItemBox_0");
+    box._rewardIcon = &AddIcon(frame, "Icon", At(Anchor::Top, {0, -16}, {128, 128}));
+    box._countText = &AddLabel(frame, "Count", At(Anchor::Right, {-14, -18}, {90, 46}), "",
+                               {.size = 38, .align = Anchor::Right});
+    box._fillImage = &AddBar(frame, "Cards", At(Anchor::BottomRight, {-18, 20}, {142, 34}), Palette::kSky);
+    box._curExpText =
+        &AddLabel(*box._fillImage, "Progress", Stretch({.left = 22, .right = 8}), "", {.size = 21});
+    const Image& badge =
+        AddImage(frame, "Badge", At(Anchor::BottomLeft, {14, 13}, {48, 48}), "round_badge", Palette::kViolet);
+    box._levelText = &AddLabel(badge, "Level", Stretch({6, 8, 6, 4}), "", {.size = 23});
+    return box;
+}
+
+ChestRewardBox& BuildItemTile(SceneObject& tile) {
+    ChestRewardBox& box = tile.Add<ChestRewardBox>();
+    box._rewardBg = &AddTileFrame(tile);
+    box._rewardIcon = &AddIcon(*box._rewardBg, "Icon", Stretch(26));
+    return box;
+}
+
+// The whole screen is its button, except the strip where the next button comes: a hasty second tap must not
+// dismiss the rewards unseen.
+void AddClosedChest(SceneObject& root, ChestRewardPopup& popup) {
+    Image& area = AddCover(root, "Box", Stretch({.bottom = 130}), Color::Clear);
+    popup._boxButton = &MakeButton(area, [&popup] { popup.OnTouchBoxButton(); });
+    SceneObject& arrival = AddMoving(area, "Arrival", At(Anchor::Center, {0, -45}, {380, 342}), Motion::Pop);
+    popup._boxImage = &AddIcon(AddMoving(arrival, "Shaking", Stretch(), Motion::Wobble), "Chest", Stretch());
+    SceneObject& hint = AddMoving(area, "Hint", At(Anchor::Bottom, {}, {600, 56}), Motion::Pulse);
+    AddLabel(hint, "Label", Stretch(), Code("23100"), kTitleText);
+}
+
+void AddRewards(SceneObject& root, ChestRewardPopup& popup) {
+    popup._titleBanner = &AddElement(root, "TitleBanner", At(Anchor::Top, {0, -26}, {480, 92}));
+    SceneObject& arrival = AddMoving(*popup._titleBanner, "Arrival", Stretch(), Motion::Pop);
+    const Image& banner = AddImage(arrival, "Banner", Stretch(), "rectangle_yellow_shadow");
+    AddLabel(banner, "Title", Stretch({24, 14, 24, 7}), Code("23101"), {.size = 42});
+
+    LayoutGroup& tiles = AddGroup(root, "Rewards", Stretch(), LayoutGroup::Flow::Grid, {16, 16});
+    tiles.columns = kTilesPerRow;
+    tiles.evensRows = true;
+    popup._rewardGroup = &tiles.Object();
+    popup._coinBaseCRB = {"CoinTile", BuildCoinTile};
+    popup._cardBaseCRB = {"CardTile", BuildCardTile};
+    popup._itemBaseCRB = {"ItemTile", BuildItemTile};
+
+    popup._acceptButton =
+        &AddButton(root, "Accept", At(Anchor::Bottom, {0, 28}, {280, 92}),
+                   {.text = Code("23102"), .textSize = 36}, [&popup] { popup.OnTouchCloseButton(); });
+    popup._titleBanner->SetActive(false);
+    popup._rewardGroup->SetActive(false);
+    popup._acceptButton->SetActive(false);
+}
+
+}  // namespace
+
+ChestManager& AddChestOpening(SceneObject& canvas, SpriteStorage& sprites) {
+    SceneObject& root = AddElement(canvas, "ChestReward");
+    root.SetActive(false);
+    ChestRewardPopup& popup = root.Add<ChestRewardPopup>();
+    popup.isSimpleClosable = false;
+    popup._spriteStorage = &sprites;
+
+    AddLobbyBackdrop(root, kBackdropColor);
+    AddRays(root, Sized({1100, 1100}), Palette::kSun);
+    AddClosedChest(root, popup);
+    AddRewards(root, popup);
+
+    ChestManager& manager = canvas.AddChild("ChestManager").Add<ChestManager>();
+    manager._chestRewardPopup = &popup;
+    return manager;
+}
+
+}  // namespace thicket

@@ -1,0 +1,10 @@
+// The shop.
+#pragma once
+
+namespace thicket {
+
+class SceneObject;
+
+void BuildShopScene(SceneObject& scene);
+
+}  // namespace thicket
