@@ -32,6 +32,10 @@ bool IsShown(const Character& fighter) {
     return fighter.IsAlive() && (!fighter.isBush || fighter.isBushAttack || fighter.isTriggingToSubBush);
 }
 
+bool IsClearShot(Vector3 from, Vector3 to) {
+    return RayChecker::IsReacherable(GroundPoint(from), GroundPoint(to), Global::LAYER_WP1_BLOCK);
+}
+
 bool IsWellInsideZone(Vector3 point) {
     const SuddenDeathArgs zone = GameScene::Instance()->SuddenDeathArg();
     return Distance(point, zone.centerPos) < zone.width - kZoneMargin;
@@ -77,11 +81,6 @@ const Character* Bot::NearestVisibleEnemy() const {
     return nearest;
 }
 
-bool Bot::HasClearShotAt(const Character& enemy) const {
-    return RayChecker::IsReacherable(GroundPoint(_me.Position()), GroundPoint(enemy.Position()),
-                                     Global::LAYER_WP1_BLOCK);
-}
-
 Vector3 Bot::ChooseGoal(const Character* enemy) {
     const Vector3 zoneCenter = GameScene::Instance()->SuddenDeathArg().centerPos;
     if (!IsWellInsideZone(_me.Position())) return zoneCenter;
@@ -91,10 +90,14 @@ Vector3 Bot::ChooseGoal(const Character* enemy) {
     return IsWellInsideZone(stroll) ? stroll : zoneCenter;
 }
 
-// A few steps away, at its own weapon's reach from the enemy and clear of the others; or, when hurt, far off.
+// A few steps away and clear of the others: close to a weaker enemy, far off when hurt, else at weapon's
+// reach.
 Vector3 Bot::BestPlaceAgainst(const Character& enemy) {
     const bool isHurt = static_cast<float>(_me.hp) < kRetreatHpShare * static_cast<float>(_me.gameData.hp);
-    const float wanted = isHurt ? kSight : 0.75f * _me.gameData.WP1Range();
+    const bool isAhead = enemy.hp < _me.hp;
+    const float wanted = isAhead  ? 0.4f * _me.gameData.WP1Range()
+                         : isHurt ? kSight
+                                  : 0.75f * _me.gameData.WP1Range();
     Vector3 best = _me.Position();
     float leastCost = std::numeric_limits<float>::max();
     for (int degrees = 0; degrees < 360; degrees += 30) {
@@ -102,6 +105,7 @@ Vector3 Bot::BestPlaceAgainst(const Character& enemy) {
             _me.Position() + Euler(0, static_cast<float>(degrees), 0) * kForward * 2.5f);
         float cost = std::abs(Distance(place, enemy.Position()) - wanted) + _random.Range(0.0f, 1.0f);
         if (!IsWellInsideZone(place)) cost += kSight;
+        if (!isHurt && !IsClearShot(place, enemy.Position())) cost += 2;
         for (const Character* other : CharacterSpawnController::Instance()->Fighters()) {
             if (other == &_me || other == &enemy || !IsShown(*other)) continue;
             cost += std::max(0.0f, kSight - Distance(place, other->Position())) / 2;
@@ -126,11 +130,11 @@ void Bot::WalkTo(Vector3 goal) {
 void Bot::ChooseAttack(const Character& enemy) {
     const Vector3 offset = enemy.Position() - _me.Position();
     const bool isInReach = Length(offset) < _me.gameData.WP1Range();
-    if (isInReach && IsReady("Skill") && _random.Range(0, 8) == 0) {
-        QueueTap("Skill");
+    if (isInReach && IsReady("Controls/Skill") && _random.Range(0, 8) == 0) {
+        QueueTap("Controls/Skill");
     } else if (Length(offset) < _me.gameData.WP2Range() && IsReady("StickB") && _random.Range(0, 3) == 0) {
         QueueTap("StickB");
-    } else if (isInReach && IsReady("StickA") && HasClearShotAt(enemy)) {
+    } else if (isInReach && IsReady("StickA") && IsClearShot(_me.Position(), enemy.Position())) {
         _random.Range(0, 5) == 0 ? QueueAimedAttack("StickA", offset) : QueueTap("StickA");
     } else {
         return;

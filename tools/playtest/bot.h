@@ -22,7 +22,6 @@ public:
 
 private:
     const Character* NearestVisibleEnemy() const;
-    bool HasClearShotAt(const Character& enemy) const;
     Vector3 ChooseGoal(const Character* enemy);
     Vector3 BestPlaceAgainst(const Character& enemy);
     void WalkTo(Vector3 goal);

@@ -16,7 +16,7 @@
 namespace thicket {
 namespace {
 
-constexpr float kShotRadius = 0.14f;
+constexpr float kShotRadius = 0.2f;
 constexpr float kAxeRadius = 0.25f;
 const Vector3 kWaveSize{1, 0.3f, 0.25f};
 constexpr float kAxeSpin = 35;

@@ -50,7 +50,7 @@ void AddMinimap(SceneObject& hud, Camera& camera) {
 KillLogImage& BuildKillRow(SceneObject& object) {
     auto& row = object.Add<KillLogImage>();
     row.rectBox = &Place(object, Sized({156, 46}));
-    AddImage(object, "Backing", Stretch(), "panel_rounded", kBacking);
+    AddImage(object, "Backing", Stretch(), "panel_rounded", Palette::kCream.WithAlpha(0.85f));
     row.killHeadImage = &AddIcon(object, "Killer", At(Anchor::Left, {4, 2}, {52, 52}));
     AddIcon(object, "Sword", Sized({32, 32}), "icon_sword");
     row.deathHeadImage = &AddIcon(object, "Victim", At(Anchor::Right, {-4, 2}, {52, 52}));
@@ -70,7 +70,7 @@ IngameCountdownPopup& AddCountdown(SceneObject& hud) {
     auto& countdown = AddElement(hud, "Countdown").Add<IngameCountdownPopup>();
     countdown._countSprites = {Sprite::Load("countdown_3"), Sprite::Load("countdown_2"),
                                Sprite::Load("countdown_1"), Sprite::Load("countdown_go")};
-    countdown._countdownImage = &AddImage(countdown, "Picture", At(Anchor::Center, {0, 180}, {}));
+    countdown._countdownImage = &AddImage(countdown, "Picture", At(Anchor::Center, {0, -170}, {}));
     countdown.SetActive(false);
     return countdown;
 }
