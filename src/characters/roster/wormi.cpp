@@ -62,6 +62,7 @@ void Wormi::SetBurrowing(bool isBurrowing) {
     _isSkill = isBurrowing;
     isVisible = !isBurrowing;
     hitTriggerObject->SetActive(!isBurrowing);
+    _burrowMark->SetActive(isBurrowing && isPlayer);
     ControllLock(isBurrowing);
 }
 

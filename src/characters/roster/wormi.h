@@ -17,6 +17,7 @@ public:
 
     // Set by the template.
     std::vector<SceneObject*> _skillTargets;  // What sinks.
+    SceneObject* _burrowMark = nullptr;  // Shows the player where he is meanwhile.
 
 private:
     void Fire() override;

@@ -11,7 +11,7 @@ public:
     void SetBullet(int shooterIdx, Vector3 targetPos, const WP1Args& args) override;
 
     // Set by the template.
-    SceneObject* mesh = nullptr;  // Shows the blast's radius.
+    SceneObject* mesh = nullptr;  // Grows with the blast's radius.
 
 private:
     void OnTriggerEnter(Collider& other) override;

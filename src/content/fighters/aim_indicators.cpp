@@ -11,8 +11,8 @@ namespace thicket {
 namespace {
 
 constexpr int kMostLines = 13;  // The widest fan, with the extra shots of a full set of gear.
-constexpr float kLineWidth = 0.32f;
-constexpr float kWedgeWidth = 0.36f;  // For each unit of its length.
+constexpr float kLineWidth = 0.36f;
+constexpr float kWedgeWidth = 0.29f;  // For each unit of its length.
 constexpr float kArcHeight = 4;
 constexpr Color kAimColor = Color::Hex(0x4DB8FF);  // Shows on grass, snow and sand alike.
 
@@ -48,7 +48,7 @@ GrenadeRangeIndicator& AddThrowArc(Character& fighter) {
     indicator.endPoint = &object.AddChild("Arc end");
 
     WorldSprite& circle =
-        AddGroundSprite(*indicator.endPoint, "world_range_circle", GroundOrder::Aim, kAimColor);
+        AddGroundSprite(*indicator.endPoint, "world_throw_target", GroundOrder::Aim, kAimColor);
     circle.isHiddenByMeshes = false;
     indicator._endPointCircle = &circle.Object();
     indicator._lineRenderer = &object.Add<LineRenderer>();

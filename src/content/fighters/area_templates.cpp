@@ -21,6 +21,9 @@ constexpr float kDefaultRadius = Global::SIZE_SUB_EFFECTRANGE_DEFAULT / 2;
 const Vector3 kBarrierSize{1.2f, 1.1f, 0.4f};
 
 void AddLastingLook(LongTermEffectObject& area, const FighterKit& kit) {
+    area._effectRangeRenderer =
+        &AddGroundSprite(area.Object(), "area_" + kit.AssetName(), GroundOrder::Area).Object();
+
     // Als's area scales its model from the default radius, the others from 1.
     const float radius = dynamic_cast<AlsEffectObject*>(&area) != nullptr ? kDefaultRadius : 1;
     area.model = &area.Object().AddChild("Model");
@@ -38,12 +41,14 @@ GrenadeEffectObject& BuildArea(SceneObject& object, const FighterKit& kit) {
     area._debuffType1 = kit.effect;
     area._effectCTType = kit.control;
     area._effectParticle = ParticleTemplate("area_" + kit.AssetName());
-    area._effectRangeRenderer =
-        &AddGroundSprite(object, "world_range_circle", GroundOrder::Area, kit.areaColor).Object();
     if (auto* lasting = dynamic_cast<LongTermEffectObject*>(&area)) {
         lasting->_rangeCollider = &object.Add<SphereCollider>(1.0f);
         lasting->_rangeCollider->MakeTrigger(LayerMask::Of(Layer::HitTrigger));
         AddLastingLook(*lasting, kit);
+    } else {
+        // Its picture is one of its particles, so that it can spread and fade.
+        area._effectRangeRenderer =
+            &AddGroundSprite(object, "world_range_circle", GroundOrder::Area, kit.areaColor).Object();
     }
     return area;
 }
@@ -53,6 +58,7 @@ SkillObject& BuildBarrier(SceneObject& object) {
     object.SetLayer(Layer::Obstacle_Middle);
     object.Add<BoxCollider>(kBarrierSize, kUp * kBarrierSize.y / 2.0f);
     AddStillModel(object, "skills/barrier");
+    AddCarriedParticle(object, "barrier");
     return object.Add<SkillObject>();
 }
 

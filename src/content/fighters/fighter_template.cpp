@@ -17,7 +17,6 @@
 #include "platform/animation/animator.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
-#include "platform/render/mesh_renderer.h"
 #include "platform/render/world_sprite.h"
 
 namespace thicket {
@@ -32,7 +31,10 @@ constexpr float kShadowSize = 1.05f;
 constexpr float kCircleSize = 1.3f;
 constexpr float kMinimapIconSize = 2.8f;
 constexpr float kMinimapIconHeight = 5;
-constexpr float kShieldAlpha = 0.35f;
+constexpr float kShieldSize = 2.2f;
+constexpr float kChainSize = 1.6f;
+constexpr float kPadlockSize = 0.6f;
+const Vector3 kPadlockPlace{0, 0.3f, -0.7f};
 constexpr int kDummyIdx = -2;  // Not the index of any fighter, nor that of the zone.
 
 void AddColliders(Character& fighter) {
@@ -90,9 +92,16 @@ void AddMarks(Character& fighter) {
     fighter.minimapIconRenderer = &icon;
 }
 
+SceneObject& AddLockMark(SceneObject& root) {
+    SceneObject& mark = root.AddChild("Lock");
+    AddGroundSprite(mark, "world_lock_chain", GroundOrder::Aim).size = Vector2(kChainSize);
+    AddUprightSprite(mark, "world_padlock", kPadlockPlace, kPadlockSize);
+    return mark;
+}
+
 void AddEffects(Character& fighter, const FighterKit& kit) {
     SceneObject& root = fighter.Object();
-    fighter._lockEffectObject = &AddStillModel(root, "marks/lock");
+    fighter._lockEffectObject = &AddLockMark(root);
     fighter._lockEffectObject->SetActive(false);
     fighter._slowEffectParticle = &AddCarriedParticle(root, "slow");
     fighter._slowEffectParticle->SetActive(false);
@@ -101,10 +110,19 @@ void AddEffects(Character& fighter, const FighterKit& kit) {
     fighter.downedParticle = ParticleTemplate("fall");
 }
 
+// It hangs on what is shown of the fighter, or it would give away one that hides in a bush.
 void AddShield(ShieldFighter& fighter) {
-    fighter._skillShildObject = &AddStillModel(fighter._characterModel->Object(), "skills/shield");
-    fighter._skillShildObject->Get<MeshRenderer>().material.color.a = kShieldAlpha;
+    SceneObject& shown = *fighter._characterModel->characterModel;
+    fighter._skillShildObject =
+        &AddUprightSprite(shown, "world_shield", kUp * kBodyHeight / 2.0f, kShieldSize).Object();
     fighter._skillShildObject->SetActive(false);
+}
+
+void AddBurrow(Wormi& wormi) {
+    wormi._skillTargets = {&wormi._characterModel->Object(), &wormi.collisionCollider->Object()};
+    wormi._burrowMark = &AddStillModel(wormi.Object(), "skills/mound");
+    AddCarriedParticle(*wormi._burrowMark, "burrow");
+    wormi._burrowMark->SetActive(false);
 }
 
 void AddSkillParts(Character& fighter) {
@@ -114,9 +132,7 @@ void AddSkillParts(Character& fighter) {
         dasher->_skillParticleTemplate = ParticleTemplate("dash");
         dasher->_skillParticlePoint = &fighter.rotateAxis->AddChild("Dash point", kUp * 0.4f);
     }
-    if (auto* wormi = dynamic_cast<Wormi*>(&fighter)) {
-        wormi->_skillTargets = {&fighter._characterModel->Object(), &fighter.collisionCollider->Object()};
-    }
+    if (auto* wormi = dynamic_cast<Wormi*>(&fighter)) AddBurrow(*wormi);
     if (auto* shasha = dynamic_cast<Shasha*>(&fighter)) {
         fighter.animator->onEvent.Add([shasha](const std::string& event) {
             if (event == "SkillEnd") shasha->StopSkill();

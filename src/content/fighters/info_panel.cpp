@@ -4,6 +4,7 @@
 #include "characters/panel/billboard_object.h"
 #include "characters/panel/char_info_panel.h"
 #include "characters/panel/damage_text.h"
+#include "content/ui/palette.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -14,11 +15,13 @@ namespace {
 
 constexpr float kPanelHeight = 1.6f;
 constexpr float kCanvasScale = 1.0f / 61;  // From the match camera, about one screen unit to a canvas unit.
-constexpr float kBarY = 32;
-constexpr float kNameY = 53;
-constexpr float kNumberY = 66;
-constexpr float kNumberRise = 44;
-constexpr Color kInk = Color::Hex(0x2B2140);
+constexpr float kBarY = 38;
+constexpr float kNameY = 63;
+constexpr float kNumberY = 88;
+constexpr float kNumberRise = 70;
+
+// The numbers of one volley appear together, so each copy has a place of its own.
+const Vector2 kNumberPlaces[] = {{0, 0}, {-52, 8}, {52, 8}, {-26, 32}, {26, 32}};
 
 SceneObject& MakeElement(SceneObject& object, Vector2 position, Vector2 size) {
     auto& rect = object.Add<UiRect>();
@@ -31,8 +34,9 @@ Text& MakeText(SceneObject& object, Vector2 position, Vector2 size, float fontSi
     auto& text = MakeElement(object, position, size).Add<Text>();
     text.fontSize = fontSize;
     text.isRich = false;
-    text.outlineWidth = fontSize / 8;
-    text.outlineColor = kInk;
+    text.weight = fontSize / 36;
+    text.outlineWidth = fontSize / 6.5f;
+    text.outlineColor = Palette::kInk;
     return text;
 }
 
@@ -53,21 +57,24 @@ SceneObject& AddCanvas(SceneObject& billboard) {
 
 void AddHpBar(CharInfoPanel& panel, SceneObject& canvas) {
     panel.hpSprites = {Sprite::Load("world_hp_player"), Sprite::Load("world_hp_enemy")};
-    MakeImage(canvas.AddChild("Frame"), {0, kBarY}, {88, 20}, Sprite::Load("world_hp_frame"));
-    panel.hpFillImage = &MakeImage(canvas.AddChild("Fill"), {0, kBarY}, {84, 16}, panel.hpSprites.back());
+    MakeImage(canvas.AddChild("Frame"), {0, kBarY}, {104, 24}, Sprite::Load("world_hp_frame"));
+    panel.hpFillImage = &MakeImage(canvas.AddChild("Fill"), {0, kBarY}, {98, 18}, panel.hpSprites.back());
     panel.hpFillImage->fill = Image::Fill::Horizontal;
 
-    panel.curHpText = &MakeText(canvas.AddChild("Hp"), {-24, kBarY}, {40, 20}, 14);
+    panel.curHpText = &MakeText(canvas.AddChild("Hp"), {-27, kBarY}, {44, 24}, 16);
     panel.curHpText->alignment.x = 1;
-    MakeText(canvas.AddChild("Slash"), {0, kBarY}, {12, 20}, 14).text = "/";
-    panel.maxHpText = &MakeText(canvas.AddChild("Max hp"), {24, kBarY}, {40, 20}, 14);
+    MakeText(canvas.AddChild("Slash"), {0, kBarY}, {12, 24}, 14).text = "/";
+    panel.maxHpText = &MakeText(canvas.AddChild("Max hp"), {27, kBarY}, {44, 24}, 16);
     panel.maxHpText->alignment.x = 0;
 }
 
 DamageText& BuildNumber(SceneObject& object) {
     auto& number = object.Add<DamageText>();
-    number.text = &MakeText(object, {}, {140, 40}, 30);
-    number.rectBox = &number.text->GetRect();
+    const std::size_t copy = object.Parent()->Children().size() - 1;
+    number.rectBox = &MakeElement(object, {}, {}).Get<UiRect>();
+    const Vector2 place = kNumberPlaces[copy % std::size(kNumberPlaces)];
+    number.text = &MakeText(object.AddChild("Digits"), place, {140, 44}, 30);
+    number.text->outlineColor = Color::White;
     object.SetLocalScale(Vector3(1 / kNumberRise));
     return number;
 }
@@ -89,9 +96,9 @@ CharInfoPanel& AddInfoPanel(Character& fighter) {
     panel.character = &fighter;
 
     SceneObject& canvas = AddCanvas(object);
-    panel.nameText = &MakeText(canvas.AddChild("Name"), {0, kNameY}, {160, 24}, 17);
+    panel.nameText = &MakeText(canvas.AddChild("Name"), {0, kNameY}, {180, 28}, 19);
     AddHpBar(panel, canvas);
-    panel._skillBuffIcon = &MakeImage(canvas.AddChild("Skill"), {64, kBarY}, {36, 36});
+    panel._skillBuffIcon = &MakeImage(canvas.AddChild("Skill"), {74, kBarY}, {40, 40});
     panel._skillBuffIcon->keepsAspect = true;
     panel._skillBuffIcon->SetActive(false);
     AddNumbers(panel, canvas);

@@ -21,7 +21,38 @@ constexpr float kAxeRadius = 0.25f;
 const Vector3 kWaveSize{1, 0.3f, 0.25f};
 constexpr float kAxeSpin = 35;
 constexpr float kHeadDistance = 0.5f;
-constexpr Color kDanger = Color::Hex(0xF0485F);
+constexpr float kPictureSize = 1.35f;
+constexpr float kShadowSize = 0.45f;
+constexpr float kHaloSize = 1;  // For each unit of a shell's splash.
+constexpr float kGrenadeScale = 1.15f;
+constexpr int kPictureOrder = 1;  // Over the trails.
+
+// A picture lying level, with its top ahead: its ink edge shows on every ground, for two triangles.
+SceneObject& AddPicture(SceneObject& shot, const FighterKit& kit, Vector3 center) {
+    SceneObject& model = shot.AddChild("Model", center);
+    model.SetLayer(0);
+    SceneObject& level = model.AddChild("Picture");
+    level.SetLocalRotation(Euler(90, 0, 0));
+    auto& picture = level.Add<WorldSprite>(Sprite::Load("shot_" + kit.AssetName()), Vector2(kPictureSize));
+    picture.sortingOrder = kPictureOrder;
+    return model;
+}
+
+void AddStreak(SceneObject& parent, Vector3 position, Color color, float width, float seconds) {
+    auto& streak = parent.AddChild("Streak", position).Add<TrailRenderer>();
+    streak.Object().SetLayer(0);
+    streak.color = color;
+    streak.width = width;
+    streak.seconds = seconds;
+}
+
+// The shadow shows where the shot is on the ground, which is what a player dodges by.
+void AddFlightMarks(DirectBullet& shot, const FighterKit& kit, Vector3 center) {
+    AddStreak(shot.Object(), center, kit.shotColor, shot._width, 0.13f);
+    WorldSprite& shadow = AddGroundSprite(shot.Object(), "world_shadow", GroundOrder::Shadow);
+    shadow.size = Vector2(kShadowSize);
+    shadow.Object().SetLocalPosition(shadow.Object().LocalPosition() + center - kUp * kShotHeight);
+}
 
 void AddTrigger(DirectBullet& shot, Vector3 center) {
     SceneObject& object = shot.Object();
@@ -52,19 +83,19 @@ void AddTrail(TrailingBullet& shot, const FighterKit& kit) {
 }
 
 void AddBlast(Bazooka& shell, const FighterKit& kit) {
-    shell._hitEffect = ParticleTemplate("blast", kit.code, kit.shotColor);
-    shell.mesh = &shell.Object().AddChild("Blast radius");
-    AddGroundSprite(*shell.mesh, "world_range_circle", GroundOrder::Marker, kit.shotColor.WithAlpha(0.25f));
+    shell._hitEffect = ParticleTemplate("blast");
+    shell.mesh = &shell.Object().AddChild("Halo");
+    AddGroundSprite(*shell.mesh, "particle_glow", GroundOrder::Aim, kit.shotColor).size = Vector2(kHaloSize);
 }
 
 DirectBullet& BuildShot(SceneObject& object, const FighterKit& kit, Vector3 center) {
     object.SetLayer(Layer::DamageObject);
     DirectBullet& shot = kit.shot(object);
-    shot.model = &AddStillModel(object, "shots/" + kit.AssetName());
-    shot.model->SetLocalPosition(center);
+    shot.model = &AddPicture(object, kit, center);
     shot.headObject = &object.AddChild("Head", center + kForward * kHeadDistance);
     shot._hitEffect = ParticleTemplate("hit", kit.code, kit.shotColor);
     AddTrigger(shot, center);
+    if (dynamic_cast<Wifi*>(&shot) == nullptr) AddFlightMarks(shot, kit, center);
     if (auto* axe = dynamic_cast<Axe*>(&shot)) AddSpin(*axe);
     if (auto* trailing = dynamic_cast<TrailingBullet*>(&shot)) AddTrail(*trailing, kit);
     if (auto* shell = dynamic_cast<Bazooka*>(&shot)) AddBlast(*shell, kit);
@@ -74,16 +105,16 @@ DirectBullet& BuildShot(SceneObject& object, const FighterKit& kit, Vector3 cent
 DefaultBullet& BuildGrenade(SceneObject& object, const FighterKit& kit) {
     auto& grenade = object.Add<Grenade>();
     grenade.model = &AddStillModel(object, "throws/" + kit.AssetName());
-    auto& trail = object.AddChild("Trail").Add<TrailRenderer>();
-    trail.color = kit.areaColor.WithAlpha(0.6f);
+    grenade.model->SetLocalScale(Vector3(kGrenadeScale));
+    AddStreak(object, kZero, kit.areaColor, 0.3f, 0.3f);
     return grenade;
 }
 
 GrenadePreLocation& BuildLandingMarker(SceneObject& object) {
     auto& marker = object.Add<GrenadePreLocation>();
-    SceneObject& full = AddGroundSprite(object, "world_range_circle", GroundOrder::Marker, kDanger).Object();
+    SceneObject& full = AddGroundSprite(object, "world_danger_circle", GroundOrder::Marker).Object();
     SceneObject& filling =
-        AddGroundSprite(object, "world_range_disc", GroundOrder::Marker, kDanger.WithAlpha(0.3f)).Object();
+        AddGroundSprite(object, "world_danger_fill", GroundOrder::MarkerFill).Object();
     filling.SetParent(full);
     marker._totalRangeRendererObject = &full;
     marker._currentTimeRendererObject = &filling;

@@ -1,5 +1,6 @@
 #include "content/fighters/visuals.h"
 
+#include "characters/panel/billboard_object.h"
 #include "core/particle.h"
 #include "platform/format.h"
 #include "platform/render/mesh_renderer.h"
@@ -28,6 +29,13 @@ WorldSprite& AddGroundSprite(SceneObject& parent, std::string_view sprite, Groun
     shown.Object().SetLocalPosition(kUp * kAboveGround);
     shown.Object().SetLocalRotation(Euler(90, 0, 0));
     return shown;
+}
+
+WorldSprite& AddUprightSprite(SceneObject& parent, std::string_view sprite, Vector3 position, float size) {
+    SceneObject& object = parent.AddChild(std::string(sprite), position);
+    object.SetLayer(0);
+    object.Add<BillboardObject>();
+    return object.Add<WorldSprite>(Sprite::Load(sprite), Vector2(size));
 }
 
 SceneObject& AddStillModel(SceneObject& parent, const std::string& model) {

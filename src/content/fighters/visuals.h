@@ -13,11 +13,14 @@ class Particle;
 class WorldSprite;
 
 // What lies flat on the ground, from the lowest up.
-enum class GroundOrder { Area = -6, Marker, Shadow, Circle, Aim };
+enum class GroundOrder { Area = -6, MarkerFill, Marker, Shadow, Circle, Aim };
 
 // A new child that lies on the ground: the sprite, two units across at scale 1, in the child's x-y plane.
 WorldSprite& AddGroundSprite(SceneObject& parent, std::string_view sprite, GroundOrder order,
                              Color color = {});
+
+// A new child that shows the sprite upright on the screen, however its parent turns.
+WorldSprite& AddUprightSprite(SceneObject& parent, std::string_view sprite, Vector3 position, float size);
 
 // A new child that shows the whole model as one mesh.
 SceneObject& AddStillModel(SceneObject& parent, const std::string& model);

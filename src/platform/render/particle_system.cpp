@@ -69,8 +69,10 @@ struct Axes {
     }
 };
 
-float MeanScale(const SceneObject& object) {
+// What lies on the ground must keep to its circle, whatever the object's height.
+float MeanScale(const SceneObject& object, ParticleFacing facing) {
     const Vector3 scale = glm::abs(object.Scale());
+    if (facing == ParticleFacing::Ground) return (scale.x + scale.z) / 2;
     return (scale.x + scale.y + scale.z) / 3;
 }
 
@@ -159,7 +161,7 @@ ParticleSystem::Mote ParticleSystem::NewMote(const ParticleEmitter& emitter, Vec
     if (!emitter.isLocal) {
         mote.origin = Object().ToWorld(mote.origin) + worldShift;
         mote.velocity = glm::mat3(Object().WorldMatrix()) * mote.velocity;
-        mote.scale = MeanScale(Object());
+        mote.scale = MeanScale(Object(), emitter.facing);
     }
     return mote;
 }
@@ -173,7 +175,7 @@ void ParticleSystem::Paint(Painter& painter) const {
 void ParticleSystem::PaintSwarm(Painter& painter, const Swarm& swarm) const {
     const ParticleEmitter& emitter = *swarm.emitter;
     const Matrix4 space = emitter.isLocal ? Object().WorldMatrix() : Matrix4();
-    const float spaceScale = emitter.isLocal ? MeanScale(Object()) : 1;
+    const float spaceScale = emitter.isLocal ? MeanScale(Object(), emitter.facing) : 1;
     const Quaternion view = painter.View().Object().Rotation();
     const Axes plane =
         emitter.facing == ParticleFacing::Ground ? Axes{kRight, kForward} : Axes{view * kRight, view * kUp};

@@ -66,7 +66,7 @@ void Text::Paint(const Brush& brush) const {
     const auto edge = [this](const auto&) { return outlineColor.WithAlpha(outlineColor.a * color.a); };
     if (shadowDepth > 0) lettering.Draw(outlineWidth * shrink, shadowDepth * shrink, edge);
     if (outlineWidth > 0) lettering.Draw(outlineWidth * shrink, 0, edge);
-    lettering.Draw(0, 0, [this](const TextLayout::Letter& letter) {
+    lettering.Draw(weight * shrink, 0, [this](const TextLayout::Letter& letter) {
         return letter.color ? letter.color->WithAlpha(letter.color->a * color.a) : color;
     });
     if (showsCaret) {
