@@ -1,5 +1,6 @@
 #include "content/scenes.h"
 
+#include "content/lobby/character_select/character_select.h"
 #include "content/lobby/equipment/equipment_scene.h"
 #include "content/lobby/loading_screen.h"
 #include "content/lobby/main_menu.h"
@@ -25,6 +26,7 @@ void RegisterMap(SceneIndex index, std::string_view mapName) {
 void RegisterScenes() {
     Register(SceneIndex::Loading, BuildLoadingScene);
     Register(SceneIndex::MainMenu, BuildMainMenuScene);
+    Register(SceneIndex::CharacterSelect, BuildCharacterSelectScene);
     RegisterMap(SceneIndex::MainPlay_Forest, "forest");
     RegisterMap(SceneIndex::MainPlay_Ice, "ice");
     RegisterMap(SceneIndex::MainPlay_Desert, "desert");

@@ -31,6 +31,7 @@ public:
 
     const WP1Args& Wp1Arg() const { return _wp1Data.args; }
     float WP1Damage() const { return Wp1Arg().damage; }
+    float WP1DamageUp() const { return _wp1Data.wp1DamageUp; }  // In percent, from gear.
     float WP1Cooltime() const { return Wp1Arg().cooltime; }
     float WP1Range() const { return Wp1Arg().range; }
     float WP1Speed() const { return Wp1Arg().flySpeed; }

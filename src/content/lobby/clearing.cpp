@@ -13,14 +13,7 @@ namespace {
 constexpr Color kSkyColor = Color::Hex(0x7FD0FF);
 constexpr float kTurnBetweenProps = 67;
 
-struct Prop {
-    const char* model;
-    float x;
-    float z;
-    float scale;
-};
-
-constexpr Prop kProps[] = {
+constexpr ClearingProp kProps[] = {
     {"round_tree", -4.1f, 6.5f, 1.15f},
     {"pine", -2.7f, 8.5f, 1.05f},
     {"pine", -6.0f, 5.5f, 1.5f},
@@ -58,9 +51,13 @@ constexpr Prop kProps[] = {
 }  // namespace
 
 Camera& AddClearing(SceneObject& scene) {
+    return AddClearing(scene, kProps, kCloseUpDetail);
+}
+
+Camera& AddClearing(SceneObject& scene, std::span<const ClearingProp> props, int propDetail) {
     SceneObject& clearing = AddModel(scene, "lobby/clearing");
-    for (float turn = 0; const Prop& prop : kProps) {
-        SceneObject& object = AddModel(clearing, std::string("props/") + prop.model, kCloseUpDetail);
+    for (float turn = 0; const ClearingProp& prop : props) {
+        SceneObject& object = AddModel(clearing, std::string("props/") + prop.model, propDetail);
         object.SetLocalPosition({prop.x, 0, prop.z});
         object.SetLocalScale(Vector3(prop.scale));
         object.SetLocalRotation(Euler(0, turn += kTurnBetweenProps, 0));

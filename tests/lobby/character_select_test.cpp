@@ -1,0 +1,212 @@
+#include "content/lobby/character_select/character_select.h"
+#include "data/data_controller.h"
+#include "data/player_manager.h"
+#include "lobby/character_select_scene.h"
+#include "lobby/circular_list/circular_scroll_view.h"
+#include "lobby/select_character.h"
+#include "platform/animation/animator.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/button.h"
+#include "support/lobby_test.h"
+
+namespace thicket {
+namespace {
+
+const Vector2 kOnTheRing{700, 480};
+
+class CharacterSelect : public LobbyTest {
+protected:
+    CharacterSelect() { EnterMenu(); }
+
+    static PlayerManager& Player() { return PlayerManager::Instance(); }
+
+    void Open(std::string_view currentId = "1001") {
+        Player().AddNewCharacter(currentId, false);
+        Player().SetCurrentCharacterID(currentId);
+        Tap("Fighters");
+    }
+
+    static void Equip(EquipType slot, int number) {
+        Player().EquippingEquipItem(EquipData(*Player().AddNewEquipData(slot, number, false)));
+    }
+
+    // Only that fighter stands forward, in the middle, and the info is its own.
+    static void ExpectAtRestOn(const std::string& name) {
+        EXPECT_EQ(TextOf("NamePlate/Name"), name);
+        for (const auto& model : Element("Roster").Children()) {
+            const bool isChosen = model->Name() == name;
+            EXPECT_NEAR(model->Position().z, isChosen ? -0.9f : 0, 0.001f) << model->Name();
+            EXPECT_EQ(std::abs(model->Position().x) < 0.001f, isChosen) << model->Name();
+        }
+    }
+
+    static bool IsOffered(std::string_view button) { return Element(button).Get<Button>().interactable; }
+
+    static std::string Green(std::string_view text) { return Format("<color=#00FF00FF>{}</color>", text); }
+};
+
+TEST_F(CharacterSelect, OpensOnTheCurrentFighterWhoStepsForward) {
+    Open("1005");
+    EXPECT_TRUE(Element("Bency").Get<SelectCharacter>().animator->IsPlaying("Select"));
+    EXPECT_TRUE(Element("Als").Get<SelectCharacter>().animator->IsPlaying("Breath"));
+    RunFor(2);
+    ExpectAtRestOn("Bency");
+    EXPECT_EQ(TextOf("SubWeapon/Description"), "Charms enemies inside it so they cannot move or attack.");
+}
+
+TEST_F(CharacterSelect, DragCarriesTheFighterWithTheFingerAndSelectsTheNextOne) {
+    Player().AddNewCharacter("1002", false);
+    Open();
+    const Camera& camera = Element("MainCamera").Get<Camera>();
+    const auto screenX = [&] { return camera.WorldToScreen(Element("Als/Walker").Position()).x; };
+    const float startX = screenX();
+    InputFeed::FingerDown(0, kOnTheRing);
+    RunFrames();
+    InputFeed::FingerMove(0, kOnTheRing - Vector2(160, 0));
+    RunFrames();
+    EXPECT_NEAR(screenX(), startX - 160, 0.5f);
+    EXPECT_EQ(Find("Select"), nullptr);
+    EXPECT_EQ(Find("LevelUp"), nullptr);
+    InputFeed::FingerUp(0, kOnTheRing - Vector2(170, 0));
+    RunFor(2);
+    ExpectAtRestOn("Ari");
+
+    Tap("Select");
+    EXPECT_EQ(ActiveScene(), SceneIndex::MainMenu);
+    Restart();
+    EnterMenu();
+    EXPECT_EQ(Player().CurrentCharacterID(), "1002");
+}
+
+TEST_F(CharacterSelect, InfoStaysHiddenWhenTheRingIsCaughtWhileCoasting) {
+    Player().AddNewCharacter("1003", false);
+    Open();
+    Drag(kOnTheRing, kOnTheRing - Vector2(100, 0));
+    InputFeed::FingerDown(0, kOnTheRing);
+    RunFrames();
+    for (int move = 1; move <= 24; ++move) {
+        InputFeed::FingerMove(0, kOnTheRing - Vector2(20 * move, 0));
+        RunFrames();
+        ASSERT_EQ(Find("Select"), nullptr);
+    }
+    InputFeed::FingerUp(0, kOnTheRing - Vector2(480, 0));
+    RunFor(2);
+    ExpectAtRestOn("Baba");
+}
+
+TEST_F(CharacterSelect, FastArrowTapsEndOnAFighterRoundEitherEnd) {
+    for (const char* id : {"1002", "1019"}) Player().AddNewCharacter(id, false);
+    Open();
+    for (int tap = 0; tap < 2; ++tap) Tap("PreviousFighter");
+    RunFor(2);
+    ExpectAtRestOn("Soose");
+    for (int tap = 0; tap < 3; ++tap) Tap("NextFighter");
+    RunFor(2);
+    ExpectAtRestOn("Ari");
+
+    Tap("Home");
+    EXPECT_EQ(ActiveScene(), SceneIndex::MainMenu);
+    EXPECT_EQ(Player().CurrentCharacterID(), "1001");
+}
+
+TEST_F(CharacterSelect, UnownedFighterIsDarkUnknownAndRefusesBothButtons) {
+    Player().GetGold(1000);
+    const int gold = Player().InfoArgs().gold;
+    Open();
+    Tap("NextFighter");
+    RunFor(1);
+    EXPECT_FLOAT_EQ(Element("Ari").FindAllInTree<MeshRenderer>().back()->material.color.r, 0.1f);
+    for (const char* label : {"NamePlate/Name", "Health/Value", "Skill/Description"}) {
+        EXPECT_EQ(TextOf(label), "???");
+    }
+    EXPECT_EQ(TextOf("Requirement"), "");
+    EXPECT_NE(Find("Locked"), nullptr);
+    EXPECT_FALSE(IsOffered("Select"));
+
+    Tap("Select");
+    Tap("LevelUp");
+    CharacterSelectScene::Instance()->OnTouchLevelupButton();
+    EXPECT_EQ(ActiveScene(), SceneIndex::CharacterSelect);
+    EXPECT_EQ(Player().CurrentCharacterID(), "1001");
+    EXPECT_EQ(Player().InfoArgs().gold, gold);
+}
+
+TEST_F(CharacterSelect, FastTapsBuyOnlyTheLevelsThatArePaidFor) {
+    Player().UseGold(Player().InfoArgs().gold);
+    Player().GetGold(139);  // One short of two levels.
+    Player().AddCharacterCard("1001", 6, false);
+    const int cards = Player().GetCharacterCardCount("1001");
+    Open();
+    EXPECT_EQ(TextOf("Requirement"), "Next level - Cards: 2, Coins: 50");
+    for (int tap = 0; tap < 3; ++tap) Tap("LevelUp");
+    EXPECT_EQ(TextOf("FighterLevel"), "2");
+    EXPECT_EQ(TextOf("Gold/Amount"), "89");
+    EXPECT_EQ(TextOf("CardCount/Amount"), std::to_string(cards - 2));
+    EXPECT_FALSE(IsOffered("LevelUp"));
+
+    Restart();
+    EnterMenu();
+    EXPECT_EQ(Player().GetCharacterLevel("1001"), 2);
+    EXPECT_EQ(Player().GetCharacterCardCount("1001"), cards - 2);
+}
+
+TEST_F(CharacterSelect, LevellingEndsAtThirty) {
+    for (int level = 1; level < 29; ++level) Player().LevelUpCharacter("1001", false);
+    Player().GetGold(10'000);
+    Player().AddCharacterCard("1001", 200, false);
+    DataController::Instance().Option().Language = SystemLanguage::Korean;
+    Open();
+    EXPECT_EQ(TextOf("Requirement"), "레벨업 필요 수치 - 카드: 62, 코인: 2750");
+    Tap("LevelUp");
+    EXPECT_EQ(TextOf("FighterLevel"), "30");
+    EXPECT_EQ(TextOf("Requirement"), "");
+    EXPECT_NE(Find("TopLevel"), nullptr);
+    EXPECT_FALSE(IsOffered("LevelUp"));
+}
+
+TEST_F(CharacterSelect, StatsShowTheLevelsAndWhatTheGearAdds) {
+    Equip(EquipType::SHOES, 10);
+    Equip(EquipType::ACCESSARY, 10);
+    Player().LevelUpCharacter("1001", false);
+    Player().LevelUpCurrnetCharacterWeapon(EquipType::WEAPON1);
+    Player().AddNewCharacter("1002", false);
+    Open();
+    EXPECT_EQ(TextOf("Health/Value"), "515(" + Green("+ 50") + ")");
+    EXPECT_EQ(TextOf("Damage/Value"), "26.75(" + Green("+ 3") + " / " + Green("x 4") + ")\n0");
+    EXPECT_EQ(TextOf("Speed/Value"), "3.7(" + Green("+ 0.4") + ")");
+    EXPECT_EQ(TextOf("Critical/Value"), "10%");
+
+    // A single-shot weapon gains no shots.
+    Tap("NextFighter");
+    RunFor(1);
+    EXPECT_EQ(TextOf("Damage/Value"), "72(" + Green("+ 8") + " / " + Green("x 1") + ")\n110");
+}
+
+TEST_F(CharacterSelect, CardHandlersUnlockCountAndClear) {
+    Open();
+    Tap("NextFighter");
+    RunFor(1);
+    CharacterSelectScene& screen = *CharacterSelectScene::Instance();
+    screen.OnTouchClearCardButton();
+    for (int card = 0; card < 3; ++card) screen.OnTouchAddCardButton();
+    EXPECT_EQ(TextOf("NamePlate/Name"), "Ari");
+    EXPECT_EQ(TextOf("CardCount/Amount"), "2");
+    screen.OnTouchClearCardButton();
+    EXPECT_EQ(TextOf("CardCount/Amount"), "0");
+}
+
+TEST_F(CharacterSelect, FighterWithoutAModelIsLeftOutAndTheCurrentOneIsStillCentred) {
+    Scenes::Register(static_cast<int>(SceneIndex::CharacterSelect), [](SceneObject& scene) {
+        BuildCharacterSelectScene(scene);
+        scene.FindDescendant("Ari")->SetName("Stranger");
+    });
+    Open("1005");
+    EXPECT_EQ(CountLogged("Invalide LoadKey : Ari", LogLevel::Warning), 1);
+    EXPECT_EQ(Element("Ring").Get<CircularScrollView>().boxList.size(), 19);
+    EXPECT_EQ(TextOf("NamePlate/Name"), "Bency");
+}
+
+}  // namespace
+}  // namespace thicket
