@@ -19,6 +19,14 @@ void LobbyTest::EnterMenu() {
     Press(Key::Enter);
 }
 
+void LobbyTest::TapTogether(std::string_view first, std::string_view second) {
+    const Vector2 points[] = {CenterOf(Element(first)), CenterOf(Element(second))};
+    for (const int finger : {0, 1}) InputFeed::FingerDown(finger, points[finger]);
+    RunFrames();
+    for (const int finger : {0, 1}) InputFeed::FingerUp(finger, points[finger]);
+    RunFrames(2);
+}
+
 SceneIndex LobbyTest::ActiveScene() {
     return static_cast<SceneIndex>(Scenes::ActiveIndex());
 }

@@ -14,6 +14,9 @@ protected:
     // The same, and gives a nickname when asked for one.
     void EnterMenu();
 
+    // A finger on each, and both lifted in the same frame.
+    void TapTogether(std::string_view first, std::string_view second);
+
     static SceneIndex ActiveScene();
     static const std::string& TextOf(std::string_view path);
 };

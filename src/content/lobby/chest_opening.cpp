@@ -12,30 +12,31 @@ namespace {
 constexpr float kTileSide = 200;
 constexpr int kTilesPerRow = 4;
 constexpr float kTimeBetweenTiles = 0.14f;
-constexpr Color kBackdropColor = Color::Hex(0x53339C);
+constexpr Color kBackdropColor = Color::Hex(0x6A3FC4);
+constexpr LabelStyle kCountText{.size = 38};
 
 // A tile pops up after those before it. Gives its frame.
-Image& AddTileFrame(SceneObject& tile, std::string_view sprite = {}) {
+Image& AddTile(SceneObject& tile, std::string_view frame = {}) {
     Place(tile, Sized(Vector2(kTileSide)));
     const auto tilesBefore = static_cast<float>(tile.Parent()->Children().size() - 1);
     SceneObject& moving = AddMoving(tile, "Arrival", Stretch(), Motion::Pop, tilesBefore * kTimeBetweenTiles);
-    return AddImage(moving, "Frame", Stretch(), sprite);
+    return AddImage(moving, "Frame", Stretch(), frame);
 }
 
 ChestRewardBox& BuildCoinTile(SceneObject& tile) {
     ChestRewardBox& box = tile.Add<ChestRewardBox>();
-    const Image& frame = AddTileFrame(tile, "ItemBox_0");
+    const Image& frame = AddTile(tile, "reward_tile");
     box._rewardIcon = &AddIcon(frame, "Icon", At(Anchor::Top, {0, -18}, {144, 124}), "gold_small");
-    box._countText = &AddLabel(frame, "Count", Across(Anchor::Bottom, 20, 46, 18), "", {.size = 38});
+    box._countText = &AddLabel(frame, "Count", Across(Anchor::Bottom, 20, 46, 18), "", kCountText);
     return box;
 }
 
 ChestRewardBox& BuildCardTile(SceneObject& tile) {
     ChestRewardBox& box = tile.Add<ChestRewardBox>();
-    const Image& frame = AddTileFrame(tile, "ItemBox_0");
-    box._rewardIcon = &AddIcon(frame, "Icon", At(Anchor::Top, {0, -16}, {128, 128}));
-    box._countText = &AddLabel(frame, "Count", At(Anchor::Right, {-14, -18}, {90, 46}), "",
-                               {.size = 38, .align = Anchor::Right});
+    const Image& frame = AddTile(tile, "reward_tile");
+    box._rewardIcon = &AddIcon(frame, "Icon", At(Anchor::TopLeft, {18, -20}, {112, 112}));
+    box._countText = &AddLabel(frame, "Count", At(Anchor::Right, {-16, -14}, {66, 44}), "", kCountText);
+    AddIcon(frame, "Card", At(Anchor::TopRight, {-20, -36}, {50, 50}), "icon_card");
     box._fillImage = &AddBar(frame, "Cards", At(Anchor::BottomRight, {-18, 20}, {142, 34}), Palette::kSky);
     box._curExpText =
         &AddLabel(*box._fillImage, "Progress", Stretch({.left = 22, .right = 8}), "", {.size = 21});
@@ -47,7 +48,7 @@ ChestRewardBox& BuildCardTile(SceneObject& tile) {
 
 ChestRewardBox& BuildItemTile(SceneObject& tile) {
     ChestRewardBox& box = tile.Add<ChestRewardBox>();
-    box._rewardBg = &AddTileFrame(tile);
+    box._rewardBg = &AddTile(tile);
     box._rewardIcon = &AddIcon(*box._rewardBg, "Icon", Stretch(26));
     return box;
 }
@@ -95,7 +96,8 @@ ChestManager& AddChestOpening(SceneObject& canvas, SpriteStorage& sprites) {
     popup._spriteStorage = &sprites;
 
     AddLobbyBackdrop(root, kBackdropColor);
-    AddRays(root, Sized({1100, 1100}), Palette::kSun);
+    AddRays(root, Sized({1100, 1100}), Palette::kCream.WithAlpha(0.55f));
+    AddImage(root, "Sunlight", Sized({760, 760}), "soft_glow", Palette::kSun);
     AddClosedChest(root, popup);
     AddRewards(root, popup);
 

@@ -30,7 +30,9 @@ QuestBox& BuildQuestRow(SceneObject& row) {
     AddIcon(face, "Icon", At(Anchor::Left, {}, {52, 52}), "icon_quest");
 
     QuestBox& box = row.Add<QuestBox>();
-    box._doneMark = &AddIcon(face, "Done", At(Anchor::Left, {14, -3}, {52, 52}), "icon_check").Object();
+    box._doneMark =
+        &AddImage(face, "Done", At(Anchor::Left, {-3, 0}, {58, 58}), "round_badge", Palette::kCream).Object();
+    AddIcon(*box._doneMark, "Check", Stretch(7), "icon_check");
     box._titleText = &AddLabel(face, "Title", Stretch({.left = 76, .right = 290}), "",
                                {.size = 27, .align = Anchor::Left});
     box._progressImage = &AddBar(face, "Progress", At(Anchor::Right, {}, {270, 42}), Palette::kPine);
@@ -43,22 +45,24 @@ QuestBox& BuildQuestRow(SceneObject& row) {
 void AddMilestone(const Image& bar, QuestScene& quests, int idx) {
     const float share = QuestScene::kMilestones.at(idx);
     SceneObject& stop = AddElement(bar, Format("Milestone{}", idx), Between({share, 0.5f}, {share, 0.5f}));
-    AddImage(stop, "Socket", Sized({44, 44}), "round_badge", Palette::kDusk);
+    AddImage(stop, "Socket", Sized({44, 44}), "round_badge", Palette::kLilac);
     quests.pointObjects[idx] =
         &AddIcon(stop, "Reached", At(Anchor::Center, {0, 2}, {58, 58}), "icon_star").Object();
     AddLabel(stop, "Share", At(Anchor::Top, {0, -24}, {80, 24}), Format("{}%", RoundToInt(share * 100)),
-             {.size = 20, .color = Palette::kLilac, .isOutlined = false});
+             {.size = 20, .color = Palette::kCream, .isOutlined = false});
 
     Button& button =
-        AddButton(stop, Format("Reward{}", idx), At(Anchor::Bottom, {0, 28}, {148, 88}), {ButtonColor::Green},
-                  [&quests, idx] { quests.OnTouchReceiveRewardButton(idx); });
+        AddButton(stop, Format("Reward{}", idx), At(Anchor::Bottom, {0, 28}, {148, 88}),
+                  {ButtonColor::Orange}, [&quests, idx] { quests.OnTouchReceiveRewardButton(idx); });
     quests._rewardBoxButtons[idx] = &button;
-    quests._rewardImages[idx] = &AddIcon(button, "Icon", At(Anchor::Left, {12, 4}, {58, 58}));
-    quests._rewardTexts[idx] = &AddLabel(button, "Amount", Stretch({70, 14, 12, 7}), "", {.size = 30});
+    quests._rewardImages[idx] = &AddIcon(button, "Icon", At(Anchor::Left, {14, 4}, {56, 56}));
+    quests._rewardTexts[idx] =
+        &AddLabel(button, "Amount", Stretch({70, 14, 12, 7}), "", {.size = 32, .isOutlined = false});
 }
 
 void AddMilestones(SceneObject& page, QuestScene& quests) {
-    const Image& panel = AddPanel(page, "Milestones", Across(Anchor::Top, 0, kMilestonesHeight));
+    const Image& panel =
+        AddPanel(page, "Milestones", Across(Anchor::Top, 0, kMilestonesHeight), PanelLook::Dusk);
     AddLabel(panel, "Caption", At(Anchor::TopLeft, {28, -22}, {164, 84}), Code("23200"),
              {.size = 28, .color = Palette::kSun, .align = Anchor::Left, .wraps = true});
     quests._fillImage = &AddBar(panel, "Points", Between({0, 0}, {1, 0}, {26, 50, 94, -82}), Palette::kSun);

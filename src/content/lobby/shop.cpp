@@ -38,7 +38,7 @@ constexpr Margins kShelfMargins{14, 18, 14, 66};
 SceneObject& AddShelf(const ShopScene& shop, const char* name, const char* titleCode, const char* icon,
                       float width) {
     const Vector2 size(width + kShelfMargins.left + kShelfMargins.right, kShelfHeight);
-    const Image& shelf = AddPanel(*shop._scrollView->content, name, Sized(size));
+    const Image& shelf = AddPanel(*shop._scrollView->content, name, Sized(size), PanelLook::Well);
     SceneObject& heading = AddElement(shelf, "Heading", Across(Anchor::Top, -12, 48, 20));
     AddIcon(heading, "Icon", At(Anchor::Left, {}, {46, 46}), icon);
     AddLabel(heading, "Title", Stretch({.left = 56}), Code(titleCode),

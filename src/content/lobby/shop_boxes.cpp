@@ -72,6 +72,9 @@ Box& AddOfferBox(UiParent parent, std::string name, const Offer& offer, float ce
                             .color = offer.color,
                             .cashType = offer.cashType,
                             .hasRays = cellsAcross > 1});
+    if (offer.rewardType == RewardType::CHARCARD) {
+        AddIcon(*box._contentImage, "Card", At(Anchor::BottomRight, {0, 2}, {52, 52}), "icon_card");
+    }
     box.price = offer.price;
     box.rewardType = offer.rewardType;
     box.reward = offer.reward;
@@ -101,7 +104,7 @@ ShopBox1x2& AddChestBox(UiParent parent, std::string name, const ChestOffer& off
     box._chestType = offer.type;
     box._rewardOptionArray =
         AddChestContent(box, Across(Anchor::Bottom, kButtonRoom, kChestContentHeight, kRim + 2),
-                        {.size = 21, .color = Palette::kInk, .align = Anchor::Left, .isOutlined = false});
+                        {.size = 22, .color = Palette::kInk, .align = Anchor::Left, .isOutlined = false});
     return box;
 }
 

@@ -41,7 +41,7 @@ ShopPurchaseSinglePopup& AddSinglePopup(SceneObject& canvas, const ShopScene& sh
 }
 
 ShopPurchaseChestPopup& AddChestPopup(SceneObject& canvas, const ShopScene& shop) {
-    const PopupFrame frame = AddPopupFrame(canvas, "ChestPopup", "", {740, kNoticeSize.y});
+    const PopupFrame frame = AddPopupFrame(canvas, "ChestPopup", "", {700, kNoticeSize.y});
     NameChosenBox(frame.title, shop._chestBoxArray);
     const Image& well = AddPanel(frame.body, "Well", Stretch({.bottom = 108}), PanelLook::Well);
     SceneObject& stage = AddElement(well, "Stage", At(Anchor::Left, {}, {320, 320}));

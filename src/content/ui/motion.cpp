@@ -41,6 +41,7 @@ SceneObject& AddMoving(UiParent parent, std::string name, const Placement& place
 }
 
 void AddRays(UiParent parent, const Placement& placement, Color color) {
+    AddImage(parent, "Glow", placement, "soft_glow", color);
     AddImage(AddMoving(parent, "Rays", placement, Motion::Spin), "Light", Stretch(), "light_rays", color);
 }
 

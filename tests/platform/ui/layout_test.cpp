@@ -72,6 +72,17 @@ TEST_F(Layout, ARowClosesUpWhenAChildIsHiddenOrResized) {
     EXPECT_EQ(row.Get<UiRect>().Size().x, 310);
 }
 
+TEST_F(Layout, AGridThatEvensItsRowsSplitsFiveIntoThreeOverTwo) {
+    SceneObject& box = AddBox(canvas, {500, 300});
+    LayoutGroup& grid = box.Add<LayoutGroup>(LayoutGroup::Flow::Grid);
+    grid.columns = 4;
+    grid.evensRows = true;
+    for (int count = 0; count < 5; ++count) AddBox(box, {});
+    RunFrames();
+    EXPECT_THAT(CenterOf(*box.Children()[2]), IsNear(Vector2(600, 350), 0.01f));
+    EXPECT_THAT(CenterOf(*box.Children()[3]), IsNear(Vector2(450, 250), 0.01f));
+}
+
 TEST_F(Layout, ALongListDrawsOnlyWhatIsNearItsWindow) {
     const ScrollView& list = AddList(500);
     EXPECT_THAT(CenterOf(*list.content->Object().Children()[4]), IsNear(Vector2(250, 350), 0.01f));

@@ -1,0 +1,96 @@
+#include "data/player_manager.h"
+#include "data/quest_controller.h"
+#include "lobby/popup_controller.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "support/lobby_test.h"
+
+namespace thicket {
+namespace {
+
+using enum DailyRecordType;
+
+// A table with no more quests than a day draws.
+class Quests : public LobbyTest {
+protected:
+    void SetUp() override {
+        ReplaceAsset("Datas/QuestDatas.csv",
+                     "Number,Target,Count,Reward,Rewardtype,LocalizeCode\n"
+                     "5001,Point,30,80,Coin,31009\n"
+                     "5002,Point,60,5,Key1,31009\n"
+                     "5003,Point,100,10,Key1,31009\n"
+                     "5101,Kill,5,10,Point,31002\n"
+                     "5102,Kill,5,10,Point,31002\n"
+                     "5201,Play,1,10,Point,31001\n"
+                     "5301,Win,1,30,Point,31008\n"
+                     "5401,Quest,4,40,Point,31007");
+        Restart();
+        EnterMenu();
+    }
+
+    static void Record(DailyRecordType type, int amount) {
+        QuestController::Instance().RecordDailyQuestData(type, amount);
+    }
+
+    static std::vector<int> OpenBoxes() {
+        std::vector<int> open;
+        for (const int idx : {0, 1, 2}) {
+            if (Element(Format("Reward{}", idx)).Get<Button>().interactable) open.push_back(idx);
+        }
+        return open;
+    }
+
+    static float Points() { return Element("Points/Fill").Get<Image>().fillAmount; }
+
+    void Reopen() {
+        Tap("Home");
+        Tap("Quests");
+    }
+};
+
+TEST_F(Quests, ReachedQuestIsClearedOnceWhenTheScreenOpens) {
+    Record(Kill, 4);
+    Tap("Quests");
+    EXPECT_EQ(TextOf("List/Title"), "Defeat 5 enemies");
+    EXPECT_EQ(TextOf("List/Count"), "<color=#FFFFFFFF>(4/5)</color>");
+    EXPECT_EQ(Find("List/Done"), nullptr);
+
+    Record(Kill, 3);
+    Reopen();
+    Reopen();
+    EXPECT_EQ(TextOf("List/Count"), "<color=#FFEB04FF>(7/5)</color>");
+    EXPECT_NE(Find("List/Done"), nullptr);
+    EXPECT_EQ(QuestController::Instance().GetRecordData(ClearQuest), 2);
+    EXPECT_FLOAT_EQ(Points(), 0.2f);
+    EXPECT_THAT(OpenBoxes(), testing::IsEmpty());
+
+    Record(Play, 1);
+    Reopen();
+    EXPECT_EQ(OpenBoxes(), std::vector{0});
+}
+
+TEST_F(Quests, BoxesAreClaimedInAnyOrderAndOnlyOnceADay) {
+    for (const DailyRecordType type : {Kill, Play, Win}) Record(type, 5);
+    Tap("Quests");
+    EXPECT_FLOAT_EQ(Points(), 1);  // The last quest has counted the four cleared before it.
+
+    TapTogether("Reward1", "Reward2");
+    EXPECT_EQ(TextOf("RewardPopup/Words"), "5 Normal Key");
+    Press(Key::Back);
+    Tap("Reward1");
+    EXPECT_EQ(PopupController::Instance().Peek(), nullptr);
+
+    Restart();
+    EnterMenu();
+    Tap("Quests");
+    EXPECT_EQ(OpenBoxes(), (std::vector{0, 2}));
+    EXPECT_EQ(TextOf("Reward0/Amount"), "x80");
+    Tap("Reward0");
+    Tap("RewardPopup/OK");
+    EXPECT_EQ(TextOf("TopBar/Gold/Amount"), "80");
+    EXPECT_EQ(PlayerManager::Instance().InfoArgs().normalKey, 5);
+    EXPECT_EQ(OpenBoxes(), std::vector{2});
+}
+
+}  // namespace
+}  // namespace thicket
