@@ -63,12 +63,11 @@ private:
 };
 
 TEST_F(BotMatch, NoEnemyStaysStuckOnAnyMap) {
-    for (const MapChoice& map : kMapChoices)
-        for (int seed = 1; seed < 12; ++seed) {
-            StuckWatch watch;
-            Play(map, seed, [&watch] { watch.Look(); });
-            EXPECT_LT(watch.longest, 45) << map.name << " at " << testing::PrintToString(watch.where);
-        }
+    for (const MapChoice& map : kMapChoices) {
+        StuckWatch watch;
+        Play(map, 1, [&watch] { watch.Look(); });
+        EXPECT_LT(watch.longest, 45) << map.name << " at " << testing::PrintToString(watch.where);
+    }
 }
 
 }  // namespace

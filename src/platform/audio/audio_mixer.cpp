@@ -20,6 +20,7 @@ constexpr int kSampleRate = 44100;
 constexpr int kStereo = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kChannelBatch = 16;
+constexpr float kShortestStream = 10;
 
 constexpr float kCeiling = 0.9f;
 constexpr float kRecoveryPerFrame = 1 / (0.25f * kSampleRate);
@@ -56,6 +57,10 @@ void SetLevels(int channel, StereoLevels levels) {
     Mix_SetPanning(channel, asByte(levels.left), asByte(levels.right));
 }
 
+void SetStreamLevel(StereoLevels levels) {
+    Mix_VolumeMusic(RoundToInt(levels.left * MIX_MAX_VOLUME));
+}
+
 }  // namespace
 
 AudioMixer::AudioMixer() {
@@ -69,6 +74,7 @@ AudioMixer::AudioMixer() {
 }
 
 AudioMixer::~AudioMixer() {
+    _stream.reset();
     Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -76,6 +82,7 @@ AudioMixer::~AudioMixer() {
 
 void AudioMixer::Start(AudioSource& source) {
     if (source.clip == nullptr) return;
+    if (ShouldStream(source)) return StartStream(source);
     Mix_Chunk& chunk = ChunkOf(*source.clip, source.pitch);
     const int channel = FreeChannel();
     _voices[channel] = {&source, source.PlayNumber()};
@@ -83,12 +90,32 @@ void AudioMixer::Start(AudioSource& source) {
     Mix_PlayChannel(channel, &chunk, source.loop ? -1 : 0);
 }
 
+// Music would take tens of megabytes as samples. The library has one stream, which it neither pans nor
+// pitches.
+bool AudioMixer::ShouldStream(const AudioSource& source) const {
+    return source.clip->Seconds() >= kShortestStream && !source.isPlaced && source.pitch == 1 &&
+           !_streamVoice.IsStillWanted();
+}
+
+void AudioMixer::StartStream(AudioSource& source) {
+    _stream.reset(Mix_LoadMUS(Assets::PathOf(source.clip->Asset()).c_str()));
+    if (!_stream) FailFor(*source.clip);
+    _streamVoice = {&source, source.PlayNumber()};
+    SetStreamLevel(source.Levels());
+    Mix_PlayMusic(_stream.get(), source.loop ? -1 : 0);
+}
+
 // A sound whose time is up on the engine's clock is left to ring out, for the device runs a little behind.
 void AudioMixer::FollowSources() {
+    if (_streamVoice.IsStillWanted()) {
+        SetStreamLevel(_streamVoice.source->Levels());
+    } else {
+        _stream.reset();
+    }
     for (int channel = 0; channel < std::ssize(_voices); ++channel) {
         if (Mix_Playing(channel) == 0) continue;
         const Voice& voice = _voices[channel];
-        if (voice.source && voice.source->PlayNumber() == voice.playNumber) {
+        if (voice.IsStillWanted()) {
             SetLevels(channel, voice.source->Levels());
         } else {
             Mix_HaltChannel(channel);

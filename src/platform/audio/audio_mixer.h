@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
 
 private:
     struct Voice {
+        bool IsStillWanted() const { return source && source->PlayNumber() == playNumber; }
+
         Ref<AudioSource> source;
         std::int64_t playNumber = 0;
     };
@@ -37,8 +40,12 @@ private:
     static void Limit(void* mixer, Uint8* stream, int byteCount);
     Mix_Chunk& ChunkOf(const AudioClip& clip, float pitch);
     int FreeChannel();
+    bool ShouldStream(const AudioSource& source) const;
+    void StartStream(AudioSource& source);
 
     std::vector<Voice> _voices;  // By channel.
+    Voice _streamVoice;
+    std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> _stream{nullptr, Mix_FreeMusic};
     std::map<std::pair<const AudioClip*, float>, Samples> _samples;
     float _limiterGain = 1;  // Belongs to the device's thread.
 };
