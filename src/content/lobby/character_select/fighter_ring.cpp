@@ -8,6 +8,7 @@
 #include "lobby/character_select_scene.h"
 #include "lobby/circular_list/circular_scroll_view.h"
 #include "lobby/select_character.h"
+#include "platform/animation/animator.h"
 #include "platform/render/model.h"
 #include "platform/render/world_sprite.h"
 
