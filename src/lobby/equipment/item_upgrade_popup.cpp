@@ -120,14 +120,13 @@ ItemUpgradePopup::Offer ItemUpgradePopup::CurrentOffer() const {
         const int price = DataController::Instance().GetWeaponLevelupRequire(target.level);
         return {.needExp = price, .levels = 1, .price = price, .isComplete = true};
     }
-    const int materialCount = static_cast<int>(Materials().size());
     const int held = target.exp + TotalExp();
     const int need = LevelupArgsOf(target).needExp;
     return {.heldExp = held,
             .needExp = need,
             .levels = std::min(held / need, kMaxLevel - target.level),
-            .price = kGoldPerMaterial * materialCount,
-            .isComplete = materialCount > 0};
+            .price = kGoldPerMaterial * UpgradeBoxItemCount(),
+            .isComplete = !IsEmptyDeleteList()};
 }
 
 void ItemUpgradePopup::OnTouchUpgradeButton() {

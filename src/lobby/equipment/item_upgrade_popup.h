@@ -8,6 +8,7 @@
 #include "lobby/equipment/equiped_item_box.h"
 #include "lobby/equipment/item_box_list.h"
 #include "lobby/popup_base.h"
+#include "platform/color.h"
 
 namespace thicket {
 
@@ -64,6 +65,8 @@ private:
     Offer CurrentOffer() const;
     std::vector<EquipData> Materials() const;
     int TotalExp() const;
+    int UpgradeBoxItemCount() const { return static_cast<int>(Materials().size()); }
+    bool IsEmptyDeleteList() const { return Materials().empty(); }
     void FillList();
     void SetMaterials(const std::vector<EquipData>& materials);
     void Feed(const Offer& offer);
@@ -75,6 +78,9 @@ private:
     void SetExpProgress(const Offer& offer);
     void ShowTopLevel();
     void EnableUpgrade(bool isEnabled);
+
+    static constexpr const char* MAX = "MAX";
+    static constexpr Color _offColor = Color::Hex(0xA0A0A0);
 
     std::optional<EquipData> _curEquipData;
 };

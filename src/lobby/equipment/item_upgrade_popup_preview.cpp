@@ -15,9 +15,6 @@
 namespace thicket {
 namespace {
 
-constexpr const char* kMax = "MAX";
-constexpr Color kOffColor = Color::Hex(0xA0A0A0);
-
 std::string GainText(const ItemStat& stat, EquipType type, int addedLevels) {
     const float gain = stat.perLevel * static_cast<float>(addedLevels);
     if (gain == 0) return "";
@@ -58,7 +55,7 @@ void ItemUpgradePopup::ShowMainOption(int addedLevels) {
 void ItemUpgradePopup::SetExpProgress(const Offer& offer) {
     const int nextLevel = _curEquipData->level + std::max(offer.levels, 1);
     const bool readsAsMax = nextLevel >= kMaxLevel && !IsWeapon(_curEquipData->type);
-    _nextLevelText->text = readsAsMax ? kMax : std::to_string(nextLevel);
+    _nextLevelText->text = readsAsMax ? MAX : std::to_string(nextLevel);
     _curExpText->text = std::to_string(offer.heldExp);
     _needExpText->text = std::to_string(offer.needExp);
     _proressImage->fillAmount =
@@ -70,15 +67,15 @@ void ItemUpgradePopup::SetExpProgress(const Offer& offer) {
 void ItemUpgradePopup::ShowTopLevel() {
     const bool isWeapon = IsWeapon(_curEquipData->type);
     ShowMainOption(0);
-    for (Text* text : {_nextLevelText, _needExpText, _requireText}) text->text = kMax;
-    _curExpText->text = isWeapon ? "0" : kMax;
+    for (Text* text : {_nextLevelText, _needExpText, _requireText}) text->text = MAX;
+    _curExpText->text = isWeapon ? "0" : MAX;
     _proressImage->fillAmount = isWeapon ? 0 : 1;
     EnableUpgrade(false);
 }
 
 void ItemUpgradePopup::EnableUpgrade(bool isEnabled) {
     _upgradeButton->interactable = isEnabled;
-    _buttonCoinIcon->color = isEnabled ? Color::White : kOffColor;
+    _buttonCoinIcon->color = isEnabled ? Color::White : _offColor;
 }
 
 }  // namespace thicket

@@ -18,9 +18,10 @@ Rect LeftPart(const Rect& area, float share) {
     return {area.min, {area.min.x + area.Width() * share, area.max.y}};
 }
 
-Rect FittedInto(const Rect& area, Vector2 size) {
-    const Vector2 half = size * std::min(area.Width() / size.x, area.Height() / size.y) / 2.0f;
-    return {area.Center() - half, area.Center() + half};
+Rect FittedInto(const Rect& area, Vector2 size, Vector2 alignment) {
+    const Vector2 fitted = size * std::min(area.Width() / size.x, area.Height() / size.y);
+    const Vector2 corner = area.min + (area.Size() - fitted) * alignment;
+    return {corner, corner + fitted};
 }
 
 // How much borders that add up to `needed` must shrink to fit.
@@ -105,7 +106,7 @@ void Image::Paint(const Brush& brush) const {
 
     Rect area = GetRect().LocalRect();
     if (area.Width() <= 0 || area.Height() <= 0) return;
-    if (shown != nullptr && keepsAspect) area = FittedInto(area, shown->Size());
+    if (shown != nullptr && keepsAspect) area = FittedInto(area, shown->Size(), alignment);
     if (fill == Fill::Radial) {
         PaintRadial(brush, shown, area, share, color);
     } else if (shown != nullptr && isTiled) {

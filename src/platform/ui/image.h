@@ -17,7 +17,8 @@ public:
     const Sprite* sprite = nullptr;
     bool isPlain = false;
     bool keepsAspect = false;
-    bool isTiled = false;  // Repeated at its own size from the top left.
+    Vector2 alignment{0.5f, 0.5f};  // Of a sprite that keeps its aspect; (0, 0) is bottom left.
+    bool isTiled = false;           // Repeated at its own size from the top left.
     Fill fill = Fill::None;
     float fillAmount = 1;  // Drawn as if held within 0 to 1.
 };

@@ -13,8 +13,10 @@
 namespace thicket {
 namespace {
 
-constexpr float kPageShare = 0.46f;  // Of the screen's width.
-constexpr float kHalfGap = 7;
+// The fighter's page ends at this share of the screen's width, and this far beyond it.
+constexpr float kPageShare = 0.36f;
+constexpr float kPageExtra = 124;
+constexpr float kGap = 14;
 constexpr float kBottom = 16;
 constexpr float kTop = kTopBarHeight + 18;
 
@@ -24,9 +26,8 @@ ItemBoxList AddInventory(UiParent canvas, const Placement& placement) {
     AddIcon(heading, "Icon", At(Anchor::Left, {}, {54, 54}), "icon_gear");
     AddLabel(heading, "Title", At(Anchor::Left, {62, 0}, {120, 50}), Code("21001"),
              {.size = 34, .align = Anchor::Left});
-    AddLabel(
-        heading, "Advice", Stretch({.left = 190}), Code("21002"),
-        {.size = 19, .color = Palette::kCream, .align = Anchor::Right, .wraps = true, .isOutlined = false});
+    AddLabel(heading, "Advice", Stretch({.left = 190}), Code("21002"),
+             {.size = 19, .color = Palette::kCream, .align = Anchor::Right, .isOutlined = false});
     const Image& well = AddPanel(panel, "Well", Stretch({16, 24, 16, 84}), PanelLook::Well);
     return AddItemList(well, AddHint(well, "NoGear", "chest_item_closed", Code("21004"), Code("21005")));
 }
@@ -50,11 +51,12 @@ void BuildEquipmentScene(SceneObject& scene) {
     screen._uiCamera = &AddInterfaceCamera(scene);
 
     SceneObject& canvas = AddScreenCanvas(scene, *screen._uiCamera);
-    AddLobbyBackdrop(canvas);
+    // The panels would hide the usual wallpaper, which is costly to draw without a GPU.
+    AddCover(canvas, "Backdrop", Stretch(), Palette::kPlum);
     screen._equipPage = &AddFighterPage(
-        canvas, Between({0, 0}, {kPageShare, 1}, {kScreenMargin, kBottom, kHalfGap, kTop}), screen);
-    screen._list =
-        AddInventory(canvas, Between({kPageShare, 0}, {1, 1}, {kHalfGap, kBottom, kScreenMargin, kTop}));
+        canvas, Between({0, 0}, {kPageShare, 1}, {kScreenMargin, kBottom, -kPageExtra, kTop}), screen);
+    screen._list = AddInventory(
+        canvas, Between({kPageShare, 0}, {1, 1}, {kPageExtra + kGap, kBottom, kScreenMargin, kTop}));
     const TopBar bar = AddTopBar(canvas, Code("21000"), [&screen] { screen.OnTouchHomeButton(); });
     screen._goldText = &bar.gold;
     screen._gemText = &bar.gem;

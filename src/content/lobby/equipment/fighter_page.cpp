@@ -9,10 +9,13 @@
 namespace thicket {
 namespace {
 
+constexpr Color kSkyColor = Color::Hex(0x80D0FF);
+constexpr Color kHillColor = Color::Hex(0x62BE6A);
+constexpr Color kGrassColor = Color::Hex(0x86D454);
 constexpr float kSlotSide = 94;
-constexpr float kSlotsTop = 90;
-constexpr float kRowPitch = 128;
-constexpr float kLeftColumn = 0.16f;  // Shares of the page's width.
+constexpr float kSlotsTop = 86;
+constexpr float kRowPitch = 134;
+constexpr float kLeftColumn = 0.145f;  // Shares of the page's width.
 constexpr float kRightColumn = 1 - kLeftColumn;
 
 struct SlotPlan {
@@ -47,18 +50,19 @@ EquipedItemBox& AddSlot(UiParent page, const SlotPlan& plan) {
     const Placement placement{anchor, anchor, {0, middle}, Vector2(kSlotSide)};
     SceneObject* dropMark = plan.ghost.empty() ? nullptr : &AddDropMark(page, placement);
     EquipedItemBox& slot = AddItemSlot(page, plan.name, placement, plan.ghost);
+    slot.Object().Get<Image>().color = Palette::kPlum;
     slot.targetType = plan.type;
     slot._dropMark = dropMark;
     BindTap(slot, &EquipedItemBox::OnTouchBox);
-    AddLabel(page, "Caption", {anchor, anchor, {0, middle - 63}, {112, 24}}, Code(plan.captionCode),
-             {.size = 18, .color = Palette::kCream});
+    AddLabel(page, "Caption", {anchor, anchor, {0, middle - 60}, {112, 24}}, Code(plan.captionCode),
+             {.size = 19});
     return slot;
 }
 
 void AddHeading(ItemEquipPage& page) {
     SceneObject& heading = AddElement(page, "Heading", Across(Anchor::Top, -16, 60, 18));
     const Image& badge =
-        AddImage(heading, "Badge", At(Anchor::Left, {}, {58, 58}), "round_badge", Palette::kSky);
+        AddImage(heading, "Badge", At(Anchor::Left, {}, {58, 58}), "round_badge", Palette::kViolet);
     page._levelText = &AddLabel(badge, "Level", Stretch(7), {}, {.size = 28});
     page._nameText =
         &AddLabel(heading, "Name", Stretch({.left = 68, .right = 140}), {}, {38, Color::White, Anchor::Left});
@@ -66,10 +70,27 @@ void AddHeading(ItemEquipPage& page) {
     page._characterCardImage = &heading.FindDescendant("Icon")->Get<Image>();
 }
 
+// A glimpse of the main menu's clearing.
+void AddMeadow(UiParent page) {
+    const Image& sky = AddImage(page, "Sky", Stretch({4, 12, 4, 4}), "panel_rounded", kSkyColor);
+    AddImage(sky, "Sunlight", Between({0.1f, 0.2f}, {0.9f, 1}), "soft_glow", Color::White.WithAlpha(0.7f));
+    AddImage(sky, "FarHill", Between({0, 0}, {0.7f, 0}, {.bottom = 150, .top = -296}), "plain_circle",
+             kHillColor);
+    AddImage(sky, "NearHill", Between({0.4f, 0}, {1, 0}, {.bottom = 166, .top = -280}), "plain_circle",
+             kHillColor);
+    AddImage(sky, "Grass", Across(Anchor::Bottom, 0, 200), "panel_rounded", kGrassColor);
+    AddImage(sky, "Horizon", Across(Anchor::Bottom, 170, 66), {}, kGrassColor).isPlain = true;
+}
+
+// The portrait stands on the sand whatever room the slots leave it.
 void AddPortrait(ItemEquipPage& page) {
-    SceneObject& stage = AddElement(page, "Stage", Between({0.2f, 0}, {0.8f, 1}, {.bottom = 120, .top = 84}));
-    AddIcon(stage, "Glow", Stretch(-50), "soft_glow").color = Palette::kCream.WithAlpha(0.45f);
+    const float beside = kSlotSide / 2 + 2;
+    SceneObject& stage =
+        AddElement(page, "Stage", Between({kLeftColumn, 0}, {kRightColumn, 1}, {beside, 128, beside, 84}));
+    AddImage(stage, "Sand", Between({0.08f, 0}, {0.92f, 0.2f}, {.bottom = -12}), "plain_circle",
+             Palette::kSand);
     page._currentCharacterImage = &AddIcon(stage, "Portrait", Stretch());
+    page._currentCharacterImage->alignment = ShareOf(Anchor::Bottom);
 }
 
 }  // namespace
@@ -77,6 +98,7 @@ void AddPortrait(ItemEquipPage& page) {
 ItemEquipPage& AddFighterPage(UiParent canvas, const Placement& placement, ItemSelectScene& screen) {
     ItemEquipPage& page = AddPanel(canvas, "Page", placement, PanelLook::Dusk).Object().Add<ItemEquipPage>();
     page._spriteStorage = screen._spriteStorage;
+    AddMeadow(page);
     AddPortrait(page);
     AddHeading(page);
     for (const SlotPlan& plan : kSlots) page._equippedItemBoxList.push_back(&AddSlot(page, plan));

@@ -11,7 +11,7 @@ constexpr float kTileGap = 7;
 
 void AddMarks(ItemBox& box) {
     box._blackScreenImage =
-        &AddImage(box, "Shade", Stretch(2), "panel_rounded", Palette::kInk.WithAlpha(0.35f));
+        &AddImage(box, "Shade", Stretch(2), "panel_rounded", Palette::kInk.WithAlpha(0.25f));
     box._equippedImage = &AddImage(box, "Equipped", Across(Anchor::Top, 2, 28, 1), "bar_track");
     box._equippedText = &AddLabel(*box._equippedImage, "Label", Stretch({7, 2, 7, 2}), {},
                                   {.size = 17, .color = Palette::kSun, .isOutlined = false});

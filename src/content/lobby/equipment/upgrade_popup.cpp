@@ -25,7 +25,8 @@ void AddLevels(ItemUpgradePopup& popup, UiParent parent) {
     SceneObject& row = AddElement(parent, "Levels", Across(Anchor::Top, -4, 56));
     AddLabel(row, "Caption", At(Anchor::Left, {2, -2}, {70, 40}), Code("21030"),
              {.size = 25, .align = Anchor::Left});
-    popup._curLevelText = &AddLabel(row, "Current", At(Anchor::Left, {72, 0}, {66, 56}), {}, {.size = 44});
+    popup._curLevelText = &AddLabel(row, "Current", At(Anchor::Left, {72, 0}, {60, 56}), {},
+                                    {.size = 44, .align = Anchor::Right});
     AddIcon(row, "Arrow", At(Anchor::Left, {140, 0}, {36, 36}), "icon_arrow_right");
     popup._nextLevelText =
         &AddLabel(row, "Next", Stretch({.left = 184}), {}, {44, Palette::kSun, Anchor::Left});

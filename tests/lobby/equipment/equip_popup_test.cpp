@@ -1,0 +1,112 @@
+#include "lobby/equipment/equipment_test.h"
+#include "platform/ui/ui_rect.h"
+#include "playtest/profiles.h"
+
+namespace thicket {
+namespace {
+
+using enum EquipType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using ItemDetails = EquipmentTest;
+
+TEST_F(ItemDetails, ListTheStatsThatGearHasAtItsLevel) {
+    const std::pair<EquipData, Texts> cases[] = {
+        {Give(HELMET, 2, 4), {"Health 16.5", "Skill cooldown cut 2.3%"}},
+        {Give(HELMET, 3), {"Skill cooldown cut 4.0%"}},
+        {Give(ARMOR, 1, 3), {"Health 30.0", "Regeneration 2.0"}},
+        {Give(SHOES, 9, 2), {"Health 38.0", "Move speed 0.5"}},
+        {Give(ACCESSARY, 1, 11), {"Main weapon damage 6.0%"}},
+    };
+    OpenScreen();
+    for (const auto& [item, lines] : cases) {
+        Tap(TileOf(item));
+        EXPECT_EQ(TextsUnder("EquipPopup/Stats"), lines);
+        Tap("EquipPopup/Close");
+    }
+}
+
+TEST_F(ItemDetails, AWeaponShowsWhatGrowsAndCanBeNeitherWornNorRemoved) {
+    Player().LevelUpCurrnetCharacterWeapon(WEAPON1);
+    Player().LevelUpCurrnetCharacterWeapon(WEAPON2);
+    OpenScreen();
+    Tap("SlotWeapon2");
+    EXPECT_THAT(TextsUnder("EquipPopup/Stats"), ElementsAre("Slow (%) : 45.5", "Duration (s) : 4.1"));
+    Press(Key::Back);
+    Tap("SlotWeapon1");
+    EXPECT_THAT(TextsUnder("EquipPopup/Stats"), ElementsAre("Damage : 26.75"));
+    EXPECT_FALSE(Find("Remove") || Find("Option0"));
+    EXPECT_EQ(TextOf("Equip/Label"), "OK");
+    Tap("Equip");
+    EXPECT_FALSE(Find("EquipPopup"));
+    EXPECT_THAT(Player().CurrentEquippedList(), IsEmpty());
+}
+
+TEST_F(ItemDetails, AnOptionIsExplainedAtItsOwnLevel) {
+    const EquipData necklace = Give(ACCESSARY, 8);
+    OpenScreen();
+    Tap(TileOf(necklace));
+    EXPECT_THAT(TextsUnder("EquipPopup/Options"), ElementsAre("3", "Keen Eye", "1", "Tailwind"));
+    Tap("Option0");
+    EXPECT_THAT(TextOf("OptionDetailPopup/Description"), testing::StartsWith("7% chance"));
+    Press(Key::Back);
+    EXPECT_TRUE(Find("EquipPopup") && !Find("OptionDetailPopup"));
+}
+
+TEST_F(ItemDetails, TheEquipButtonPutsOnAndTakesOff) {
+    const EquipData armor = Give(ARMOR, 4);
+    OpenScreen();
+    Tap(TileOf(armor));
+    Tap("Equip");
+    EXPECT_TRUE(IsWorn(armor) && Find("Equipped"));
+    Tap("SlotArmor");
+    EXPECT_EQ(TextOf("Equip/Label"), "Unequip");
+    Tap("Equip");
+    EXPECT_FALSE(IsWorn(armor) || Find("Equipped") || Find("EquipPopup"));
+    EXPECT_EQ(HeldIn("SlotArmor"), "");
+}
+
+TEST_F(ItemDetails, RemovingTakesOffTheRemovedItemAndNoOther) {
+    const EquipData worn = Give(HELMET, 1);
+    const EquipData spare = Give(HELMET, 2);
+    Give(ARMOR, 1);
+    Player().EquippingEquipItem(worn);
+    OpenScreen();
+    Tap(TileOf(spare));
+    Tap("Remove");
+    EXPECT_TRUE(IsWorn(worn));
+    Tap("SlotHelmet");
+    Tap("Remove");
+    EXPECT_EQ(HeldIn("SlotHelmet"), "");
+    EXPECT_THAT(SpriteKeysIn("Inventory"), ElementsAre("armor01"));
+
+    Restart();
+    EnterMenu();
+    EXPECT_EQ(Player().CopiedOwnEquipDataList().size(), 1);
+    EXPECT_THAT(FindProfileDamage(), IsEmpty());
+}
+
+TEST_F(ItemDetails, TappingTwiceNeverRemovesOrPaysOnAnyScreen) {
+    const EquipData helmet = Give(HELMET, 1);
+    OpenScreen();
+    for (const float width : {960, 1280, 1680}) {
+        engine->SetWindowPixels({width, 720});
+        RunFrames();
+        Tap(TileOf(helmet));
+        const Rect remove = Element("Remove").Get<UiRect>().ScreenRect();
+        for (const char* opener : {"Items", "SlotHelmet", "SlotArmor", "SlotShoes", "SlotAccessary"}) {
+            EXPECT_FALSE(remove.Overlaps(Element(opener).Get<UiRect>().ScreenRect())) << opener << width;
+        }
+        Press(Key::Back);
+
+        Tap("SlotWeapon1");
+        const Rect open = Element("EquipPopup/Upgrade").Get<UiRect>().ScreenRect();
+        Tap("EquipPopup/Upgrade");
+        EXPECT_FALSE(open.Overlaps(Element("UpgradePopup/Upgrade").Get<UiRect>().ScreenRect()));
+        Tap("UpgradePopup/Close");
+    }
+}
+
+}  // namespace
+}  // namespace thicket

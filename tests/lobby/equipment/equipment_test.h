@@ -1,0 +1,32 @@
+// The equipment screen, reached from the main menu with gear that the test has given the player.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/equip_data.h"
+#include "data/player_manager.h"
+#include "support/lobby_test.h"
+
+namespace thicket {
+
+class EquipmentTest : public LobbyTest {
+protected:
+    using Texts = std::vector<std::string>;
+
+    EquipmentTest() { EnterMenu(); }
+
+    static PlayerManager& Player() { return PlayerManager::Instance(); }
+    static EquipData Give(EquipType type, int number, int level = 1);
+    void OpenScreen() { Tap("Equipment"); }
+
+    // The tiles of the screen's list, or of the upgrade popup's.
+    static Texts SpriteKeysIn(std::string_view list);
+    static Vector2 TileOf(const EquipData& item, std::string_view list = "Inventory");
+
+    static bool IsWorn(const EquipData& item) { return Player().IsEquipped(item.instanceCode); }
+    static std::string HeldIn(std::string_view slot);  // The sprite key, or "" when it is empty.
+    static Texts TextsUnder(std::string_view path);    // Of the labels that show.
+};
+
+}  // namespace thicket

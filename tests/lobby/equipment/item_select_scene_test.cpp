@@ -1,0 +1,176 @@
+#include "lobby/equipment/item_select_scene.h"
+
+#include "lobby/equipment/equipment_test.h"
+#include "lobby/popup_controller.h"
+
+namespace thicket {
+namespace {
+
+using enum EquipType;
+using testing::ElementsAre;
+
+class EquipmentScreen : public EquipmentTest {
+protected:
+    // More than the list shows at once.
+    std::vector<EquipData> OpenWithManyHelmets() {
+        std::vector<EquipData> helmets;
+        for (int i = 0; i < 80; ++i) helmets.push_back(Give(HELMET, 1));
+        OpenScreen();
+        return helmets;
+    }
+
+    void Hold(int finger, Vector2 point) {
+        InputFeed::FingerDown(finger, point);
+        RunFrames();
+    }
+
+    void Move(int finger, Vector2 point) {
+        InputFeed::FingerMove(finger, point);
+        RunFrames();
+    }
+
+    void Lift(int finger, Vector2 point) {
+        InputFeed::FingerUp(finger, point);
+        RunFrames();
+    }
+
+    static Vector2 HelmetSlot() { return CenterOf(Element("SlotHelmet")); }
+    static bool IsCarrying() { return Find("CarriedItem") != nullptr; }
+    static bool IsPopupOpen() { return PopupController::Instance().Peek() != nullptr; }
+};
+
+TEST_F(EquipmentScreen, NewPlayerSeesOwnWeaponsAndAHintUntilGearComes) {
+    OpenScreen();
+    EXPECT_THAT(TextsUnder("Page/Heading"), ElementsAre("1", "Als", "0"));
+    EXPECT_TRUE(Find("SlotWeapon1/Face") && Find("SlotWeapon2/Face") && Find("NoGear"));
+    Tap("SlotHelmet");
+    EXPECT_FALSE(IsPopupOpen());
+
+    ItemSelectScene::Instance()->OnTouchCreateRandomItemButton();
+    EXPECT_THAT(SpriteKeysIn("Inventory"), ElementsAre(Player().CopiedOwnEquipDataList().at(0).spriteKey));
+    EXPECT_FALSE(Find("NoGear"));
+}
+
+TEST_F(EquipmentScreen, ListsWornItemsThenByGradeSlotLevelAndAge) {
+    Give(HELMET, 3);
+    Give(ARMOR, 1, 9);
+    Give(HELMET, 1);
+    Give(HELMET, 2, 5);
+    Give(ACCESSARY, 9);
+    Player().EquippingEquipItem(Give(SHOES, 1));
+    OpenScreen();
+    EXPECT_THAT(SpriteKeysIn("Inventory"),
+                ElementsAre("shoes01", "accessary09", "helmet02", "helmet03", "helmet01", "armor01"));
+    EXPECT_EQ(CenterOf(*Element("Equipped").Parent()), CenterOf(Element("Inventory/Tile")));
+    EXPECT_EQ(HeldIn("SlotShoes"), "shoes01");
+}
+
+TEST_F(EquipmentScreen, DraggingToItsOwnSlotReplacesTheWornItemForGood) {
+    const EquipData old = Give(HELMET, 1);
+    const EquipData helmet = Give(HELMET, 2);
+    Player().EquippingEquipItem(old);
+    OpenScreen();
+
+    Drag(TileOf(helmet), CenterOf(Element("SlotShoes")));
+    Drag(TileOf(helmet), HelmetSlot() + Vector2(155, 0));
+    EXPECT_TRUE(IsWorn(old));
+    EXPECT_FALSE(IsPopupOpen() || IsCarrying());
+
+    Drag(TileOf(helmet), HelmetSlot() + Vector2(145, 0));
+    EXPECT_EQ(HeldIn("SlotHelmet"), "helmet02");
+    EXPECT_EQ(CenterOf(*Element("Equipped").Parent()), TileOf(helmet));
+    Restart();
+    EnterMenu();
+    EXPECT_TRUE(IsWorn(helmet) && !IsWorn(old));
+}
+
+TEST_F(EquipmentScreen, ATapThatSlipsStillOpensTheDetails) {
+    const EquipData helmet = OpenWithManyHelmets()[7];
+    for (const Vector2& slip : {Vector2(0, 0), Vector2(4, 8), Vector2(-80, 0)}) {
+        Drag(TileOf(helmet), TileOf(helmet) + slip);
+        EXPECT_TRUE(Find("EquipPopup"));
+        Press(Key::Back);
+        EXPECT_FALSE(Find("EquipPopup"));
+    }
+}
+
+TEST_F(EquipmentScreen, ScrollingOrCatchingTheListNeitherOpensNorLiftsAnItem) {
+    const EquipData helmet = OpenWithManyHelmets()[18];
+    const Vector2 start = TileOf(helmet);
+    Drag(start, start - Vector2(0, 60));  // Against the list's end.
+    Hold(0, start);
+    for (const float up : {40, 80, 120}) Move(0, start + Vector2(0, up));
+    EXPECT_FALSE(IsCarrying());
+    EXPECT_THAT(TileOf(helmet), IsNear(start + Vector2(0, 120), 1));
+    Lift(0, start + Vector2(0, 120));
+    Tap(TileOf(helmet));
+    EXPECT_FALSE(IsPopupOpen() || IsWorn(helmet));
+
+    Tap(TileOf(helmet));
+    EXPECT_TRUE(IsPopupOpen());
+}
+
+TEST_F(EquipmentScreen, ASteepDragOutOfAScrollingListEquipsAndStopsTheScroll) {
+    const EquipData shoes = Give(SHOES, 1);
+    for (int i = 0; i < 80; ++i) Give(i < 18 ? HELMET : ACCESSARY, 1);
+    OpenScreen();
+    const Vector2 start = TileOf(shoes);
+    Drag(start, CenterOf(Element("SlotShoes")) + Vector2(0, 60));
+    EXPECT_TRUE(IsWorn(shoes));
+    const Vector2 scrolled = TileOf(shoes);
+    EXPECT_GT(scrolled.y, start.y);
+    RunFor(0.5f);
+    EXPECT_EQ(TileOf(shoes), scrolled);
+}
+
+TEST_F(EquipmentScreen, ACancelledTouchDropsNothingAndFreesTheNextDrag) {
+    const EquipData helmet = Give(HELMET, 1);
+    OpenScreen();
+    Hold(0, TileOf(helmet));
+    Move(0, HelmetSlot());
+    EXPECT_TRUE(IsCarrying() && Find("DropMark"));
+    InputFeed::ReleaseAll();
+    RunFrames();
+    EXPECT_FALSE(IsCarrying() || Find("DropMark") || IsWorn(helmet));
+
+    Drag(TileOf(helmet), HelmetSlot());
+    EXPECT_TRUE(IsWorn(helmet));
+}
+
+TEST_F(EquipmentScreen, OnlyTheFingerThatPressedTheTileCarriesIt) {
+    const EquipData helmet = Give(HELMET, 1);
+    const EquipData other = Give(HELMET, 2);
+    OpenScreen();
+    Hold(1, {640, 700});
+    Hold(2, TileOf(helmet));
+    Tap(TileOf(other));
+    Lift(1, HelmetSlot());
+    EXPECT_FALSE(IsPopupOpen() || IsWorn(helmet));
+    Lift(2, HelmetSlot());
+    EXPECT_TRUE(IsWorn(helmet));
+}
+
+TEST_F(EquipmentScreen, APopupOpenedByAnotherFingerEndsTheDrag) {
+    const EquipData helmet = Give(HELMET, 1);
+    OpenScreen();
+    Hold(1, TileOf(helmet));
+    Move(1, HelmetSlot());
+    Tap("SlotWeapon1");
+    EXPECT_FALSE(IsCarrying());
+    Lift(1, HelmetSlot());
+    EXPECT_FALSE(IsWorn(helmet));
+    Tap("EquipPopup/Close");
+    EXPECT_FALSE(IsPopupOpen());
+}
+
+TEST_F(EquipmentScreen, LeadsHomeAndToTheFighters) {
+    OpenScreen();
+    Tap("Home");
+    EXPECT_EQ(ActiveScene(), SceneIndex::MainMenu);
+    OpenScreen();
+    Tap("ChangeFighter");
+    EXPECT_EQ(ActiveScene(), SceneIndex::CharacterSelect);
+}
+
+}  // namespace
+}  // namespace thicket

@@ -1,0 +1,156 @@
+#include "data/data_controller.h"
+#include "lobby/equipment/equipment_test.h"
+#include "platform/ui/button.h"
+
+namespace thicket {
+namespace {
+
+using enum EquipType;
+using testing::ElementsAre;
+
+class ItemUpgrade : public EquipmentTest {
+protected:
+    void OpenUpgrade(const EquipData& item, const std::vector<EquipData>& materials = {}) {
+        OpenScreen();
+        Tap(TileOf(item));
+        Tap("EquipPopup/Upgrade");
+        for (const EquipData& material : materials) Tap(TileOf(material, "UpgradePopup"));
+    }
+
+    void OpenUpgrade(std::string_view weaponSlot) {
+        OpenScreen();
+        Tap(weaponSlot);
+        Tap("EquipPopup/Upgrade");
+    }
+
+    void Upgrade() { Tap("UpgradePopup/Upgrade"); }
+    static bool CanUpgrade() { return Element("UpgradePopup/Upgrade").Get<Button>().interactable; }
+    static int Gold() { return Player().InfoArgs().gold; }
+
+    // The level, the next one, the experience held and needed, and the price.
+    static std::string Offer() {
+        return Format("{}>{} {}/{} for {}", TextOf("Levels/Current"), TextOf("Levels/Next"), TextOf("Held"),
+                      TextOf("Needed"), TextOf("Price/Amount"));
+    }
+
+    static std::string Green(std::string_view text) { return Format("<color=#00FF00FF>{}</color>", text); }
+};
+
+TEST_F(ItemUpgrade, FeedingRaisesAWornItemOnceHoweverOftenItIsTapped) {
+    const EquipData helmet = Give(HELMET, 7);
+    Player().EquippingEquipItem(helmet);
+    Player().GetGold(500);
+    Give(SHOES, 1);
+    OpenUpgrade(helmet, {Give(ARMOR, 1), Give(ARMOR, 2, 5)});
+    EXPECT_EQ(Offer(), "1>3 250/100 for 100");
+    EXPECT_THAT(TextsUnder("Values"), ElementsAre("55.0" + Green(" + 8"), "4.0%" + Green(" + 0.4")));
+
+    Upgrade();
+    Upgrade();
+    EXPECT_EQ(Offer(), "3>4 50/140 for 0");
+    EXPECT_THAT(TextsUnder("Values"), ElementsAre("63.0", "4.4%"));
+    EXPECT_THAT(SpriteKeysIn("Inventory"), ElementsAre("helmet07", "shoes01"));
+    EXPECT_EQ(TextOf("SlotHelmet/Level"), "3");
+    EXPECT_EQ(TextOf("Gold/Amount"), "400");
+
+    Restart();
+    EnterMenu();
+    EXPECT_EQ(Gold(), 400);
+    EXPECT_EQ(Player().CopiedOwnEquipDataList().size(), 2);
+    EXPECT_EQ(Player().CurrentEquippedList().at(0).level, 3);
+    EXPECT_EQ(Player().CurrentEquippedList().at(0).exp, 50);
+}
+
+TEST_F(ItemUpgrade, ALoneSecondStatPreviewsItsOwnGrowth) {
+    const EquipData charm = Give(ACCESSARY, 1);
+    OpenUpgrade(charm, {Give(ARMOR, 1)});
+    EXPECT_THAT(TextsUnder("Values"), ElementsAre("3.0%" + Green(" + 0.3")));
+}
+
+TEST_F(ItemUpgrade, OffersOnlySpareGearAndKeepsTheMaterialsInARun) {
+    const EquipData target = Give(HELMET, 1);
+    Player().EquippingEquipItem(Give(SHOES, 1));
+    std::vector<EquipData> spares;
+    for (int number = 1; number <= 6; ++number) spares.push_back(Give(ARMOR, number));
+    OpenUpgrade(target, spares);
+    EXPECT_THAT(SpriteKeysIn("UpgradePopup"), ElementsAre("armor06"));
+
+    Tap("Material0");
+    EXPECT_EQ(HeldIn("Material0"), "armor02");
+    EXPECT_EQ(HeldIn("Material3"), "armor05");
+    EXPECT_EQ(HeldIn("Material4"), "");
+    EXPECT_THAT(SpriteKeysIn("UpgradePopup"), ElementsAre("armor06", "armor01"));
+
+    Press(Key::Back);
+    Tap("UpgradePopup/Close");
+    EXPECT_EQ(SpriteKeysIn("Inventory").size(), 8);
+    EXPECT_FALSE(Find("Inventory/Material") || Find("Inventory/Target"));
+    Tap(TileOf(target));
+    Tap("EquipPopup/Upgrade");
+    EXPECT_EQ(Offer(), "1>2 0/50 for 0");
+}
+
+TEST_F(ItemUpgrade, ARefusedFeedingCostsNothing) {
+    const EquipData target = Give(HELMET, 1);
+    const EquipData first = Give(ARMOR, 1);
+    const EquipData second = Give(ARMOR, 2);
+    Player().GetGold(99);
+    OpenUpgrade(target);
+    EXPECT_FALSE(CanUpgrade());
+    Tap(TileOf(first, "UpgradePopup"));
+    Tap(TileOf(second, "UpgradePopup"));
+    EXPECT_FALSE(CanUpgrade());
+    Upgrade();
+    Tap("Material1");
+    EXPECT_TRUE(CanUpgrade());
+
+    Player().RemoveEuipData(&target);
+    Upgrade();
+    EXPECT_EQ(CountLogged("NullReferenceError: InvalidCode - ", LogLevel::Error), 1);
+    EXPECT_EQ(Gold(), 99);
+    EXPECT_EQ(Player().CopiedOwnEquipDataList().size(), 2);
+}
+
+TEST_F(ItemUpgrade, GearStopsAtTheTopLevel) {
+    const EquipData target = Give(HELMET, 1, 29);
+    const EquipData spare = Give(SHOES, 1);
+    Player().GetGold(500);
+    OpenUpgrade(target, {Give(ARMOR, 1, 30)});
+    EXPECT_EQ(Offer(), "29>MAX 2815/330 for 50");
+    EXPECT_THAT(TextsUnder("Values"), ElementsAre("76.0" + Green(" + 2")));
+    Upgrade();
+    Tap(TileOf(spare, "UpgradePopup"));
+    EXPECT_EQ(Offer(), "30>MAX MAX/MAX for MAX");
+    EXPECT_FALSE(CanUpgrade());
+}
+
+TEST_F(ItemUpgrade, AWeaponRisesALevelForGoldWhileTheGoldLasts) {
+    const int price = DataController::Instance().GetWeaponLevelupRequire(1);
+    Player().GetGold(price + 1);
+    Give(HELMET, 1);
+    OpenUpgrade("SlotWeapon2");
+    EXPECT_EQ(Offer(), Format("1>2 0/{0} for {0}", price));
+    EXPECT_THAT(TextsUnder("Values"), ElementsAre("45" + Green(" +0.5"), "4" + Green(" +0.1")));
+    EXPECT_FALSE(Find("Material0") || Find("UpgradePopup/Tile"));
+    Upgrade();
+    Upgrade();
+    EXPECT_EQ(Gold(), 1);
+    EXPECT_EQ(TextOf("SlotWeapon1/Level"), "1");
+    EXPECT_EQ(TextOf("SlotWeapon2/Level"), "2");
+    EXPECT_EQ(Player().GetCurrentCharacterWeaponLevel()->wp2Level, 2);
+}
+
+TEST_F(ItemUpgrade, AWeaponStopsAtTheTopLevel) {
+    for (int level = 1; level < 29; ++level) Player().LevelUpCurrnetCharacterWeapon(WEAPON1);
+    Player().GetGold(1'000'000);
+    OpenUpgrade("SlotWeapon1");
+    EXPECT_EQ(TextOf("Levels/Next"), "30");
+    Upgrade();
+    Upgrade();
+    EXPECT_EQ(Offer(), "30>MAX 0/MAX for MAX");
+    EXPECT_THAT(TextsUnder("Values"), ElementsAre("47.75"));
+    EXPECT_EQ(Gold(), 1'000'000 - DataController::Instance().GetWeaponLevelupRequire(29));
+}
+
+}  // namespace
+}  // namespace thicket
