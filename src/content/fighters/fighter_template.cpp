@@ -106,7 +106,7 @@ void AddEffects(Character& fighter, const FighterKit& kit) {
     fighter._slowEffectParticle = &AddCarriedParticle(root, "slow");
     fighter._slowEffectParticle->SetActive(false);
     fighter._moveParticlePoint = &fighter.rotateAxis->AddChild("Heels", kForward * -0.2f);
-    fighter._shootParticle = ParticleTemplate("muzzle", kit.code, kit.shotColor);
+    fighter._shootParticle = ParticleTemplate("muzzle", kit.code, FlashColor(kit.shotColor));
     fighter.downedParticle = ParticleTemplate("fall");
 }
 

@@ -18,10 +18,10 @@ constexpr float kCanvasScale = 1.0f / 61;  // From the match camera, about one s
 constexpr float kBarY = 38;
 constexpr float kNameY = 63;
 constexpr float kNumberY = 88;
-constexpr float kNumberRise = 70;
+constexpr float kNumberRise = 60;
 
 // The numbers of one volley appear together, so each copy has a place of its own.
-const Vector2 kNumberPlaces[] = {{0, 0}, {-52, 8}, {52, 8}, {-26, 32}, {26, 32}};
+const Vector2 kNumberPlaces[] = {{0, 0}, {-60, 4}, {60, 4}, {-32, 30}, {32, 30}};
 
 SceneObject& MakeElement(SceneObject& object, Vector2 position, Vector2 size) {
     auto& rect = object.Add<UiRect>();

@@ -22,9 +22,12 @@ const Vector3 kWaveSize{1, 0.3f, 0.25f};
 constexpr float kAxeSpin = 35;
 constexpr float kHeadDistance = 0.5f;
 constexpr float kPictureSize = 1.35f;
-constexpr float kShadowSize = 0.45f;
+constexpr float kShadowSize = 0.36f;
 constexpr float kHaloSize = 1;  // For each unit of a shell's splash.
-constexpr float kGrenadeScale = 1.15f;
+constexpr float kGrenadeScale = 1.4f;
+constexpr float kShotStreakSeconds = 0.13f;
+constexpr float kGrenadeStreakSeconds = 0.35f;
+constexpr float kGrenadeStreakWidth = 0.4f;
 constexpr int kPictureOrder = 1;  // Over the trails.
 
 // A picture lying level, with its top ahead: its ink edge shows on every ground, for two triangles.
@@ -48,7 +51,7 @@ void AddStreak(SceneObject& parent, Vector3 position, Color color, float width, 
 
 // The shadow shows where the shot is on the ground, which is what a player dodges by.
 void AddFlightMarks(DirectBullet& shot, const FighterKit& kit, Vector3 center) {
-    AddStreak(shot.Object(), center, kit.shotColor, shot._width, 0.13f);
+    AddStreak(shot.Object(), center, kit.shotColor, shot._width, kShotStreakSeconds);
     WorldSprite& shadow = AddGroundSprite(shot.Object(), "world_shadow", GroundOrder::Shadow);
     shadow.size = Vector2(kShadowSize);
     shadow.Object().SetLocalPosition(shadow.Object().LocalPosition() + center - kUp * kShotHeight);
@@ -93,7 +96,7 @@ DirectBullet& BuildShot(SceneObject& object, const FighterKit& kit, Vector3 cent
     DirectBullet& shot = kit.shot(object);
     shot.model = &AddPicture(object, kit, center);
     shot.headObject = &object.AddChild("Head", center + kForward * kHeadDistance);
-    shot._hitEffect = ParticleTemplate("hit", kit.code, kit.shotColor);
+    shot._hitEffect = ParticleTemplate("hit", kit.code, FlashColor(kit.shotColor));
     AddTrigger(shot, center);
     if (dynamic_cast<Wifi*>(&shot) == nullptr) AddFlightMarks(shot, kit, center);
     if (auto* axe = dynamic_cast<Axe*>(&shot)) AddSpin(*axe);
@@ -106,7 +109,7 @@ DefaultBullet& BuildGrenade(SceneObject& object, const FighterKit& kit) {
     auto& grenade = object.Add<Grenade>();
     grenade.model = &AddStillModel(object, "throws/" + kit.AssetName());
     grenade.model->SetLocalScale(Vector3(kGrenadeScale));
-    AddStreak(object, kZero, kit.areaColor, 0.3f, 0.3f);
+    AddStreak(object, kZero, kit.areaColor, kGrenadeStreakWidth, kGrenadeStreakSeconds);
     return grenade;
 }
 

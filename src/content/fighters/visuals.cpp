@@ -53,6 +53,10 @@ Particle& AddCarriedParticle(SceneObject& parent, const std::string& effect) {
     return particle;
 }
 
+Color FlashColor(Color color) {
+    return {(color.r + 1) / 2, (color.g + 1) / 2, (color.b + 1) / 2, color.a};
+}
+
 Template<Particle> ParticleTemplate(const std::string& effect, std::string_view variant, Color tint) {
     return {Format("{}{}", effect, variant), [effect, tint](SceneObject& object) -> Particle& {
                 Particle& particle = AddParticle(object, effect);
