@@ -56,7 +56,7 @@ public:
                 } while (times.size() < wanted &&
                          CharacterSpawnController::Instance()->AliveCount() >= kFighters);
                 bot.LiftThumbs();
-                GoHome();
+                GoHome(_run);
             }
         }
         return times;
@@ -66,18 +66,13 @@ public:
         for (const char* button : {"Fighters", "Equipment", "Quests", "Shop"}) {
             _run.Tap(button);
             _run.RunFor(1);
-            GoHome();
+            GoHome(_run);
         }
     }
 
     double slowestSceneLoad = 0;
 
 private:
-    void GoHome() {
-        _run.Tap("Home");
-        WaitForScene(_run, SceneIndex::MainMenu);
-    }
-
     void Note(double milliseconds) {
         if (_hasJustLoaded) slowestSceneLoad = std::max(slowestSceneLoad, _lastFrame + milliseconds);
         _hasJustLoaded = std::exchange(_loadCount, Scenes::LoadCount()) != Scenes::LoadCount();

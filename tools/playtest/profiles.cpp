@@ -42,7 +42,7 @@ void SaveProfileWithFighter(const std::string& fighterId) {
 void SaveRichProfile() {
     PlayerManager& player = LoadProfile();
     player.GetGold(48'500);
-    player.GetGem(2'400);
+    player.GetGem(900);
     player.GetNormalKey(42);
     player.GetRareKey(23);
     for (const CharacterData* fighter : DataController::Instance().CharacterDataList()) {

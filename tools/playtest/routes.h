@@ -33,6 +33,18 @@ void LaunchToMainMenu(Fingers& fingers);
 // From the main menu round the ring by one fighter, who must be owned, and back.
 void ChooseNextFighter(Fingers& fingers);
 
+// From a screen of the lobby, or from a match, to the main menu.
+void GoHome(Fingers& fingers);
+
+// In the shop: pulls the page along until the offer is in view, and presses its button.
+void ChooseOffer(Fingers& fingers, const std::string& offer);
+
+// On the main menu: pays for a chest with keys, opens it and takes what it holds.
+void OpenChest(Fingers& fingers, std::string_view button);
+
+// Where the tile at that place of an item list is.
+Vector2 TileAt(std::string_view list, int index);
+
 // From the main menu to the start of the countdown.
 void EnterMatch(Fingers& fingers, const MapChoice& map);
 void WaitForPlay(Fingers& fingers);
