@@ -53,10 +53,10 @@ void AddReward(UiParent body, GameOverPopup& popup) {
     const Image& total = AddPanel(well, "Total", Across(Anchor::Bottom, 14, 120, 14), PanelLook::Cream);
     AddIcon(total, "Gold", At(Anchor::Left, {14, 2}, {110, 96}), "gold_medium");
     popup._rewardTotalGoldText =
-        &AddLabel(total, "Value", Stretch({130, 8, 24, 0}), {}, {.size = 64, .color = Palette::kSun});
+        &AddLabel(total, "Value", Stretch({130, 22, 24, 0}), {}, {.size = 60, .color = Palette::kSun});
     popup._adRewardGoldBonusText =
-        &AddLabel(total, "VideoBonus", At(Anchor::TopRight, {-10, 16}, {260, 36}), Code("22008"),
-                  {.color = Palette::kMint, .align = Anchor::Right});
+        &AddLabel(total, "VideoBonus", Between({0, 0}, {1, 0.32f}, {130, 12, 24, 0}), Code("22008"),
+                  {.size = 20, .color = Palette::kPine, .isOutlined = false});
     popup._adRewardGoldBonusText->SetActive(false);
 }
 
