@@ -28,14 +28,18 @@ TEST_F(ItemDetails, ListTheStatsThatGearHasAtItsLevel) {
 }
 
 TEST_F(ItemDetails, AWeaponShowsWhatGrowsAndCanBeNeitherWornNorRemoved) {
+    const CharacterData& als = Fighter();
     Player().LevelUpCurrnetCharacterWeapon(WEAPON1);
     Player().LevelUpCurrnetCharacterWeapon(WEAPON2);
     OpenScreen();
     Tap("SlotWeapon2");
-    EXPECT_THAT(TextsUnder("EquipPopup/Stats"), ElementsAre("Slow (%) : 45.5", "Duration (s) : 4.1"));
+    EXPECT_THAT(TextsUnder("EquipPopup/Stats"),
+                ElementsAre(Format("Slow (%) : {:g}", als.wp2EffectPower + als.wp2EffectPowerUpgrade),
+                            Format("Duration (s) : {:g}", als.wp2LifeTime + als.wp2LifeTimeUpgrade)));
     Press(Key::Back);
     Tap("SlotWeapon1");
-    EXPECT_THAT(TextsUnder("EquipPopup/Stats"), ElementsAre("Damage : 26.75"));
+    EXPECT_THAT(TextsUnder("EquipPopup/Stats"),
+                ElementsAre(Format("Damage : {:g}", als.wp1Damage + als.wp1DamageUpgrade)));
     EXPECT_FALSE(Find("Remove") || Find("Option0"));
     EXPECT_EQ(TextOf("Equip/Label"), "OK");
     Tap("Equip");

@@ -17,6 +17,7 @@ protected:
     EquipmentTest() { EnterMenu(); }
 
     static PlayerManager& Player() { return PlayerManager::Instance(); }
+    static const CharacterData& Fighter() { return Player().CurrentCharacterData(); }
     static EquipData Give(EquipType type, int number, int level = 1);
     void OpenScreen() { Tap("Equipment"); }
 

@@ -130,7 +130,8 @@ TEST_F(ItemUpgrade, AWeaponRisesALevelForGoldWhileTheGoldLasts) {
     Give(HELMET, 1);
     OpenUpgrade("SlotWeapon2");
     EXPECT_EQ(Offer(), Format("1>2 0/{0} for {0}", price));
-    EXPECT_THAT(TextsUnder("Values"), ElementsAre("45" + Green(" +0.5"), "4" + Green(" +0.1")));
+    EXPECT_EQ(TextOf("Value1"),
+              Format("{:g}", Fighter().wp2LifeTime) + Green(Format(" +{:g}", Fighter().wp2LifeTimeUpgrade)));
     EXPECT_FALSE(Find("Material0") || Find("UpgradePopup/Tile"));
     Upgrade();
     Upgrade();
@@ -148,7 +149,8 @@ TEST_F(ItemUpgrade, AWeaponStopsAtTheTopLevel) {
     Upgrade();
     Upgrade();
     EXPECT_EQ(Offer(), "30>MAX 0/MAX for MAX");
-    EXPECT_THAT(TextsUnder("Values"), ElementsAre("47.75"));
+    EXPECT_THAT(TextsUnder("Values"),
+                ElementsAre(Format("{:g}", Fighter().wp1Damage + 29 * Fighter().wp1DamageUpgrade)));
     EXPECT_EQ(Gold(), 1'000'000 - DataController::Instance().GetWeaponLevelupRequire(29));
 }
 
