@@ -173,15 +173,21 @@ TEST_F(CharacterSelect, StatsShowTheLevelsAndWhatTheGearAdds) {
     Player().LevelUpCurrnetCharacterWeapon(EquipType::WEAPON1);
     Player().AddNewCharacter("1002", false);
     Open();
-    EXPECT_EQ(TextOf("Health/Value"), "515(" + Green("+ 50") + ")");
-    EXPECT_EQ(TextOf("Damage/Value"), "26.75(" + Green("+ 3") + " / " + Green("x 4") + ")\n0");
-    EXPECT_EQ(TextOf("Speed/Value"), "3.7(" + Green("+ 0.4") + ")");
+    const auto damageText = [](float damage, int shots, float thrown) {
+        const std::string bonus = Green(Format("+ {}", FloorToInt(damage * 12 / 100)));
+        return Format("{:g}({} / {})\n{:g}", damage, bonus, Green(Format("x {}", shots)), thrown);
+    };
+    const CharacterData& als = DataController::Instance().GetCharacterForId("1001");
+    EXPECT_EQ(TextOf("Health/Value"), Format("{}({})", als.hp + als.hpLvUp, Green("+ 50")));
+    EXPECT_EQ(TextOf("Damage/Value"), damageText(als.wp1Damage + als.wp1DamageUpgrade, 4, als.wp2Damage));
+    EXPECT_EQ(TextOf("Speed/Value"), Format("{:g}({})", als.moveSpeed, Green("+ 0.4")));
     EXPECT_EQ(TextOf("Critical/Value"), "10%");
 
     // A single-shot weapon gains no shots.
     Tap("NextFighter");
     RunFor(1);
-    EXPECT_EQ(TextOf("Damage/Value"), "72(" + Green("+ 8") + " / " + Green("x 1") + ")\n110");
+    const CharacterData& ari = DataController::Instance().GetCharacterForId("1002");
+    EXPECT_EQ(TextOf("Damage/Value"), damageText(ari.wp1Damage, 1, ari.wp2Damage));
 }
 
 TEST_F(CharacterSelect, CardHandlersUnlockCountAndClear) {
