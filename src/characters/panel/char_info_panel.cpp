@@ -73,6 +73,7 @@ void CharInfoPanel::ShowHp(int hp) {
 void CharInfoPanel::ShowNumber(int value, Color color) {
     DamageText& number = GetUnusedText();
     number.text->text = Format("{}{}", color == Color::Green ? '+' : '-', value);
+    number.text->outlineColor = color == Color::Red ? kLightOutline : kDarkOutline;
     number.Init(color, startPoint);
     number.SetActive(true);
 }

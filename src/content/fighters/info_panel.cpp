@@ -15,8 +15,9 @@ namespace {
 
 constexpr float kPanelHeight = 1.6f;
 constexpr float kCanvasScale = 1.0f / 61;  // From the match camera, about one screen unit to a canvas unit.
-constexpr float kBarY = 38;
-constexpr float kNameY = 63;
+constexpr float kBarY = 30;
+constexpr float kHpY = 40;  // On the bar's upper edge, so that the digits do not hide how full it is.
+constexpr float kNameY = 62;
 constexpr float kNumberY = 88;
 constexpr float kNumberRise = 60;
 
@@ -61,10 +62,10 @@ void AddHpBar(CharInfoPanel& panel, SceneObject& canvas) {
     panel.hpFillImage = &MakeImage(canvas.AddChild("Fill"), {0, kBarY}, {98, 18}, panel.hpSprites.back());
     panel.hpFillImage->fill = Image::Fill::Horizontal;
 
-    panel.curHpText = &MakeText(canvas.AddChild("Hp"), {-27, kBarY}, {44, 24}, 16);
+    panel.curHpText = &MakeText(canvas.AddChild("Hp"), {-27, kHpY}, {44, 24}, 16);
     panel.curHpText->alignment.x = 1;
-    MakeText(canvas.AddChild("Slash"), {0, kBarY}, {12, 24}, 14).text = "/";
-    panel.maxHpText = &MakeText(canvas.AddChild("Max hp"), {27, kBarY}, {44, 24}, 16);
+    MakeText(canvas.AddChild("Slash"), {0, kHpY}, {12, 24}, 14).text = "/";
+    panel.maxHpText = &MakeText(canvas.AddChild("Max hp"), {27, kHpY}, {44, 24}, 16);
     panel.maxHpText->alignment.x = 0;
 }
 
@@ -74,7 +75,6 @@ DamageText& BuildNumber(SceneObject& object) {
     number.rectBox = &MakeElement(object, {}, {}).Get<UiRect>();
     const Vector2 place = kNumberPlaces[copy % std::size(kNumberPlaces)];
     number.text = &MakeText(object.AddChild("Digits"), place, {140, 44}, 30);
-    number.text->outlineColor = Color::White;
     object.SetLocalScale(Vector3(1 / kNumberRise));
     return number;
 }

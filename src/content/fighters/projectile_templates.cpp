@@ -1,5 +1,7 @@
 #include "content/fighters/projectile_templates.h"
 
+#include "characters/game_time.h"
+#include "characters/panel/billboard_object.h"
 #include "characters/roster/horbee.h"
 #include "characters/weapons/axe.h"
 #include "characters/weapons/bazooka.h"
@@ -8,6 +10,7 @@
 #include "characters/weapons/wifi.h"
 #include "content/fighters/roster_table.h"
 #include "content/fighters/visuals.h"
+#include "core/global.h"
 #include "platform/format.h"
 #include "platform/physics/collider.h"
 #include "platform/render/trail_renderer.h"
@@ -24,10 +27,12 @@ constexpr float kHeadDistance = 0.5f;
 constexpr float kPictureSize = 1.35f;
 constexpr float kShadowSize = 0.36f;
 constexpr float kHaloSize = 1;  // For each unit of a shell's splash.
-constexpr float kGrenadeScale = 1.4f;
+constexpr float kGrenadeSize = 1.2f;
+constexpr float kCartwheelSpeed = 300;
 constexpr float kShotStreakSeconds = 0.13f;
 constexpr float kGrenadeStreakSeconds = 0.35f;
 constexpr float kGrenadeStreakWidth = 0.4f;
+constexpr float kSignSize = 1.1f;
 constexpr int kPictureOrder = 1;  // Over the trails.
 
 // A picture lying level, with its top ahead: its ink edge shows on every ground, for two triangles.
@@ -105,19 +110,39 @@ DirectBullet& BuildShot(SceneObject& object, const FighterKit& kit, Vector3 cent
     return shot;
 }
 
+// Turns its object in the plane of the picture on it.
+class Cartwheel final : public Component {
+    void OnFrame() override {
+        Object().SetLocalRotation(Object().LocalRotation() * Euler(0, 0, kCartwheelSpeed * GameDelta()));
+    }
+};
+
+// The very icon of the throw's button, kept toward the camera so that a player can tell what is coming.
+SceneObject& AddThrownIcon(SceneObject& grenade, const FighterKit& kit) {
+    SceneObject& model = grenade.AddChild("Model");
+    model.SetLayer(0);
+    model.Add<BillboardObject>();
+    SceneObject& wheel = model.AddChild("Icon");
+    wheel.Add<Cartwheel>();
+    const Sprite* icon = Sprite::Load(Format(Global::FORMAT_NAME_SW_SPRITE, kit.AssetName()));
+    wheel.Add<WorldSprite>(icon, Vector2(kGrenadeSize)).sortingOrder = kPictureOrder;
+    return model;
+}
+
 DefaultBullet& BuildGrenade(SceneObject& object, const FighterKit& kit) {
     auto& grenade = object.Add<Grenade>();
-    grenade.model = &AddStillModel(object, "throws/" + kit.AssetName());
-    grenade.model->SetLocalScale(Vector3(kGrenadeScale));
+    grenade.model = &AddThrownIcon(object, kit);
     AddStreak(object, kZero, kit.areaColor, kGrenadeStreakWidth, kGrenadeStreakSeconds);
     return grenade;
 }
 
 GrenadePreLocation& BuildLandingMarker(SceneObject& object) {
     auto& marker = object.Add<GrenadePreLocation>();
-    SceneObject& full = AddGroundSprite(object, "world_danger_circle", GroundOrder::Marker).Object();
-    SceneObject& filling =
-        AddGroundSprite(object, "world_danger_fill", GroundOrder::MarkerFill).Object();
+    AddGroundSprite(object, "world_danger_sign", GroundOrder::Marker).size = Vector2(kSignSize);
+    WorldSprite& rim = AddGroundSprite(object, "world_danger_circle", GroundOrder::Marker);
+    rim.isHiddenByMeshes = false;  // It must also warn a player who stands in a bush.
+    SceneObject& full = rim.Object();
+    SceneObject& filling = AddGroundSprite(object, "world_danger_fill", GroundOrder::MarkerFill).Object();
     filling.SetParent(full);
     marker._totalRangeRendererObject = &full;
     marker._currentTimeRendererObject = &filling;

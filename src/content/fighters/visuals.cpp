@@ -1,5 +1,7 @@
 #include "content/fighters/visuals.h"
 
+#include <cmath>
+
 #include "characters/panel/billboard_object.h"
 #include "core/particle.h"
 #include "platform/format.h"
@@ -12,6 +14,7 @@ namespace thicket {
 namespace {
 
 constexpr float kAboveGround = 0.05f;
+constexpr float kFlashWhiteness = 0.3f;
 
 Particle& AddParticle(SceneObject& object, const std::string& effect) {
     auto& particle = object.Add<Particle>();
@@ -54,7 +57,8 @@ Particle& AddCarriedParticle(SceneObject& parent, const std::string& effect) {
 }
 
 Color FlashColor(Color color) {
-    return {(color.r + 1) / 2, (color.g + 1) / 2, (color.b + 1) / 2, color.a};
+    const auto lighter = [](float channel) { return std::lerp(channel, 1.0f, kFlashWhiteness); };
+    return {lighter(color.r), lighter(color.g), lighter(color.b), color.a};
 }
 
 Template<Particle> ParticleTemplate(const std::string& effect, std::string_view variant, Color tint) {

@@ -28,7 +28,7 @@ SceneObject& AddStillModel(SceneObject& parent, const std::string& model);
 // A new child that plays the effect whenever it is active.
 Particle& AddCarriedParticle(SceneObject& parent, const std::string& effect);
 
-// Halfway to white, so that a flash stands out from the fighter behind it.
+// Lightened, so that a flash stands out from the fighter behind it.
 Color FlashColor(Color color);
 
 // Copies are pooled by the template's name, so each tint of an effect needs a `variant` of its own.
