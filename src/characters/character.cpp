@@ -114,7 +114,7 @@ void Character::UpdateMoveParticle() {
 }
 
 void Character::HideInBush() {
-    const bool isSeen = isBush ? isTriggingToSubBush || isBushAttack : isVisible;
+    const bool isSeen = isBush ? !IsHiddenInBush() : isVisible;
     Hide(!isPlayer && !isSeen);
 }
 

@@ -75,11 +75,14 @@ public:
     void ShowFWRange(bool isOn);
     void OnOffGrenadeIndicator(bool isOn);
     void ForcedSetGrenadeEndPoint(Vector3 pos);
+    Vector3 WithinThrowRange(Vector3 target) const;  // Or as far toward it as the arm reaches.
+    void ClearAim();
 
     // Attacking.
     virtual void Shoot() {}
     virtual void Throw();
     virtual void Skill();
+    virtual void WaitSkillCooltime() {}
     void QuickShoot(Vector3 target);
     void QuickThrow(Vector3 target);
     float WP1CoolTime() const;
@@ -108,6 +111,9 @@ public:
     void Hide(bool isHide);
     void OnOffMinimapIcon(bool isOn);
     void ForcedShowInBushAttack();
+    bool IsHiddenInBush() const {
+        return isBush && !isTriggingToSubBush && !isBushAttack;
+    }  // From the player.
 
     CharacterCtrler* characterCtrler = nullptr;
     bool isPlayer = false;
@@ -175,6 +181,8 @@ protected:
     void BackShootSubFunc();
     void BackThrowSubFunc();
     void LaunchGrenade(const WP2Args& args);
+    virtual void PlayWP1ShootSound() const {}
+    virtual void PlayWP2ShootSound() const {}
 
     // The player's controls. For any other fighter there are none, and these do nothing.
     Joystick* PlayerJoystick() const;
@@ -203,7 +211,6 @@ private:
     void LookAhead();
     void UpdateMoveParticle();
     void SetGrenadeRange();
-    void ClearAim();
     void StartStickCooldown(int stick, float time);
     void KeepShooting(bool isRun);
     Sequence RevealForAWhile();

@@ -48,8 +48,9 @@ void Character::PlayAnimation(bool isRun, AttackType attackType, AttackInputType
 // A shot that has begun plays to its end, in whichever gait the fighter has now.
 void Character::KeepShooting(bool isRun) {
     for (const char* shot : {"MainShoot", "SubShoot"}) {
-        if (animator->IsPlaying(Gait(!isRun) + shot))
+        if (animator->IsPlaying(Gait(!isRun) + shot)) {
             animator->Play(Gait(isRun) + shot, animator->NormalizedTime());
+        }
     }
 }
 

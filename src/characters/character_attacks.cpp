@@ -29,8 +29,8 @@ float Character::APFrontObsDistance() const {
 
 // Turning off is never refused, or a stick let go during a stun would leave its line showing.
 void Character::TurnOnOffAimLine(AttackType attackType, bool isOn) {
-    if (!isOn) TurnOffAllPreLine();
-    if (!isOn || !isPlayer || !CanAct()) return;
+    if (!isOn) return TurnOffAllPreLine();
+    if (!isPlayer || !CanAct()) return;
     if (attackType == AttackType::Normal) ShowFWRange(true);
     if (attackType == AttackType::Grenade) SetGrenadeRange();
 }
@@ -57,6 +57,12 @@ void Character::SetGrenadeRange() {
 
 void Character::ForcedSetGrenadeEndPoint(Vector3 pos) {
     _grndRgIndicator->ForcedChangeEndPoint(pos);
+}
+
+Vector3 Character::WithinThrowRange(Vector3 target) const {
+    const Vector3 offset = target - Position();
+    const float range = gameData.WP2Range();
+    return Length(offset) <= range ? target : Position() + Normalized(offset) * range;
 }
 
 void Character::QuickShoot(Vector3 target) {
@@ -139,8 +145,9 @@ void Character::SetSkillLock() {
 }
 
 void Character::SetSkillCoolTime(float time, bool isResetTime) {
-    if (Joystick* joystick = PlayerJoystick())
+    if (Joystick* joystick = PlayerJoystick()) {
         joystick->SetJoystickCoolTime(Joystick::kSkillButton, time, isResetTime);
+    }
 }
 
 void Character::PlaySkillCoolTime() {

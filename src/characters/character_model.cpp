@@ -10,8 +10,9 @@ namespace {
 
 void CollectMaterials(const SceneObject* tree, std::vector<Material*>& materials) {
     if (tree == nullptr) return;
-    for (MeshRenderer* renderer : tree->FindAllInTree<MeshRenderer>())
+    for (MeshRenderer* renderer : tree->FindAllInTree<MeshRenderer>()) {
         materials.push_back(&renderer->material);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The time by which fighters and their weapons move.
+// The time by which a match runs.
 #pragma once
 
 #include "core/time_controller.h"

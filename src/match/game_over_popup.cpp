@@ -30,8 +30,9 @@ float GoldBonusPercent() {
         for (std::size_t slot = 0; slot < item.optionCodeList.size(); ++slot) {
             const EquipOptionData* row =
                 DataController::Instance().GetEquipOptionData(item.optionCodeList[slot]);
-            if (row != nullptr && row->option == OptionName::GOLDBONUS)
-                sum += row->ValueAt(item.optionLevelList[slot]);
+            if (row != nullptr && row->option == OptionName::GOLDBONUS) {
+                sum += row->ValueAt(item.optionLevelList.at(slot));
+            }
         }
     }
     return sum;

@@ -4,6 +4,7 @@
 #include "characters/animator_controller.h"
 #include "characters/character.h"
 #include "characters/character_ctrler.h"
+#include "characters/game_time.h"
 #include "core/camera_scaler.h"
 #include "core/function.h"
 #include "core/global.h"
@@ -96,7 +97,7 @@ Sequence GameScene::WaitForLoading() {
 
 void GameScene::OnFrame() {
     if (!IsPlayGame()) return;
-    _currentTime += TimeController::Instance().ObjectDeltaTime();
+    _currentTime += GameDelta();
     ShowClock();
     _suddenDeath->UpdateFunc();
 }

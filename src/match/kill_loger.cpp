@@ -1,7 +1,7 @@
 #include "match/kill_loger.h"
 
+#include "characters/game_time.h"
 #include "core/function.h"
-#include "core/time_controller.h"
 #include "platform/format.h"
 #include "platform/input/input.h"
 #include "platform/ui/ui_rect.h"
@@ -29,7 +29,7 @@ void KillLoger::OnFrame() {
     if (Input::WasPressed(Key::Space)) AddKillLog(nullptr, nullptr);
     if (_killLogList.empty()) return;
 
-    const float dt = TimeController::Instance().ObjectDeltaTime();
+    const float dt = GameDelta();
     if (_removeTime1 > 0) {
         _removeTime1 -= dt;
     } else if (_removeTime2 > 0) {

@@ -1,8 +1,8 @@
 #include "match/player_ctrl.h"
 
 #include "characters/character.h"
+#include "characters/fighter_search.h"
 #include "core/ray_checker.h"
-#include "match/character_spawn_controller.h"
 #include "match/controls/joystick.h"
 #include "match/game_scene.h"
 
@@ -50,15 +50,15 @@ void PlayerCtrl::HandleMoveStick() {
 }
 
 void PlayerCtrl::HandleAttackStick(JoystickType stick, AttackType attack, InputEvent& touch) {
-    // Read first, because asking for the release clears it.
-    const Vector3 direction = Joystick::GetJoystick(stick)->direction;
+    // A copy, because asking for the release clears the record.
+    const CtrlEventArgs state = *Joystick::GetJoystick(stick);
     if (Joystick::GetJoystickDown(stick)) {
         touch = InputEvent::Down;
         _isAttackInput = true;
         character->currentAttackType = attack;
     }
     if (Joystick::GetJoystickStay(stick)) {
-        Aim(attack, direction);
+        Aim(attack, state.direction);
         touch = _isAttackInput ? InputEvent::Stay : InputEvent::Cancel;
     }
     if (Joystick::GetJoystickCancel(stick)) {
@@ -66,7 +66,8 @@ void PlayerCtrl::HandleAttackStick(JoystickType stick, AttackType attack, InputE
         HoldBack(AttackType::Null);
     }
     if (Joystick::GetJoystickUp(stick)) {
-        Release(attack, direction, touch);
+        if (state.eventType == TouchEvent::Cancel) HoldBack(AttackType::Null);
+        Release(attack, state.direction, touch);
         touch = InputEvent::Up;
         _isAttackInput = false;
     }
@@ -96,24 +97,20 @@ void PlayerCtrl::HoldBack(AttackType aimLine) {
 }
 
 void PlayerCtrl::Release(AttackType attack, Vector3 direction, InputEvent touch) {
-    if (!_isAttackInput) return ClearAim();
+    if (!_isAttackInput) return character->ClearAim();
     character->currentAttackType = AttackType::Null;
     character->attackRangeVector = direction;
     character->TurnOnOffAimLine(attack, false);
 
     if (character->IsShootAnim()) {
-        if (attack == AttackType::Grenade) ClearAim();
+        if (attack == AttackType::Grenade) character->ClearAim();
     } else if (touch == InputEvent::Down) {
         AttackNearest(attack);
+    } else if (touch == InputEvent::Stay && attack == AttackType::Normal) {
+        NormalAttack();
     } else if (touch == InputEvent::Stay) {
-        attack == AttackType::Normal ? NormalAttack() : ThrowAttack();
+        ThrowAttack();
     }
-}
-
-void PlayerCtrl::ClearAim() {
-    character->attackRangeVector = kZero;
-    character->currentAttackInput = AttackInputType::NONE;
-    character->currentAttackType = AttackType::Null;
 }
 
 void PlayerCtrl::AttackNearest(AttackType attack) {
@@ -121,26 +118,27 @@ void PlayerCtrl::AttackNearest(AttackType attack) {
     const float range = isShot ? character->gameData.WP1Range() : character->gameData.WP2Range();
     const std::optional<Vector3> target = FindNearstTarget(range + kTapReachBeyondRange);
     if (!target) return;
-    isShot ? character->QuickShoot(*target) : ShootClickAttack2(*target);
+    if (isShot) {
+        character->QuickShoot(*target);
+    } else {
+        ShootClickAttack2(*target);
+    }
 }
 
 std::optional<Vector3> PlayerCtrl::FindNearstTarget(float range) const {
     std::optional<Vector3> nearest;
-    for (const Character* other : CharacterSpawnController::Instance()->Fighters()) {
-        const bool isHidden = other->isBush && !other->isBushAttack && !other->isTriggingToSubBush;
+    for (const Character* other : HittableFightersWithin(range, Position(), character->playerIdx)) {
+        if (other->IsHiddenInBush()) continue;
         const float distance = Distance(Position(), other->Position());
-        if (other == character || !other->IsAlive() || isHidden || distance > range) continue;
         if (!nearest || distance < Distance(Position(), *nearest)) nearest = other->Position();
     }
     return nearest;
 }
 
 void PlayerCtrl::ShootClickAttack2(Vector3 nearPos) {
-    const Vector3 offset = nearPos - Position();
-    const float range = character->gameData.WP2Range();
-    const Vector3 landing = Length(offset) > range ? Position() + Normalized(offset) * range : nearPos;
+    const Vector3 landing = character->WithinThrowRange(nearPos);
     character->OnOffGrenadeIndicator(false);
-    character->attackRangeVector = Normalized(offset);
+    character->attackRangeVector = Normalized(nearPos - Position());
     character->ForcedSetGrenadeEndPoint(landing);
     character->QuickThrow(landing);
 }

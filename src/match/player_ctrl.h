@@ -1,5 +1,5 @@
-// Turns the three sticks into the operations of the player's fighter. A drag aims; a tap attacks the nearest
-// enemy.
+// Turns the three sticks into the operations of the player's fighter.
+// A drag aims; a tap attacks the nearest enemy.
 #pragma once
 
 #include <optional>
@@ -36,7 +36,6 @@ private:
     void Aim(AttackType attack, Vector3 direction);
     void HoldBack(AttackType aimLine);
     void Release(AttackType attack, Vector3 direction, InputEvent touch);
-    void ClearAim();
     void AttackNearest(AttackType attack);
     void ShootClickAttack2(Vector3 nearPos);
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "characters/character.h"
-#include "core/time_controller.h"
+#include "characters/game_time.h"
 #include "match/character_spawn_controller.h"
 #include "match/game_scene.h"
 #include "platform/services/log.h"
@@ -48,7 +48,7 @@ void SuddenDeath::UpdateFunc() {
     _suddenDeathDamage = (kFirstRadius - remaining) / kRadiusPerDamage;
     _suddenDeathCircle->SetLocalScale(Vector3(radius));
 
-    const float dt = TimeController::Instance().ObjectDeltaTime();
+    const float dt = GameDelta();
     _dt += dt;
     _suddenDeathTime += dt;
     if (_dt < kTickTime) return;
@@ -58,8 +58,9 @@ void SuddenDeath::UpdateFunc() {
 
 void SuddenDeath::HurtFightersOutside(float radius) const {
     for (Character* fighter : CharacterSpawnController::Instance()->Fighters()) {
-        if (Distance(fighter->Position(), Position()) >= radius)
+        if (Distance(fighter->Position(), Position()) >= radius) {
             fighter->Hit(kAttackerIdx, _suddenDeathDamage);
+        }
     }
 }
 

@@ -5,10 +5,7 @@
 #include "characters/character_model.h"
 #include "characters/panel/char_info_panel.h"
 #include "characters/panel/damage_text.h"
-#include "core/object_pool_controller.h"
 #include "core/particle_controller.h"
-#include "match/controls/joystick.h"
-#include "match/controls/tap_joystick.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -80,26 +77,15 @@ void Fight::ThrowAndLand(Character& thrower, Vector3 target) {
 void Fight::PlantTrees(Rect ground) {
     std::vector<std::pair<char, Vector2>> cells{{'S', {0, 0}}, {'P', {-10, 10}}, {'Z', {0, -5}}};
     for (int x = RoundToInt(ground.min.x); x < RoundToInt(ground.max.x); ++x) {
-        for (int z = RoundToInt(ground.min.y); z < RoundToInt(ground.max.y); ++z)
+        for (int z = RoundToInt(ground.min.y); z < RoundToInt(ground.max.y); ++z) {
             cells.emplace_back('T', Vector2(x, z));
+        }
     }
     UseMap("enemies 0\nfirst_call 0", cells);
 }
 
 void Fight::Afflict(Character& fighter, BuffType type, float seconds, float value) {
     fighter.buffChecker.AddBuff({-1, seconds, value, type}, true);
-}
-
-std::vector<DefaultBullet*> Fight::InFlight() {
-    return ObjectPoolController::Instance()->CurrentUsingBullets();
-}
-
-TapJoystick& Fight::Stick(int number) {
-    return *Controls()._attackJoystickArray.at(number);
-}
-
-bool Fight::IsShown(const Character& fighter) {
-    return fighter._characterModel->characterModel->IsActiveInTree();
 }
 
 Color Fight::BodyColor(const Character& fighter) {

@@ -5,9 +5,7 @@
 #include <vector>
 
 #include "characters/character.h"
-#include "characters/weapons/default_bullet.h"
 #include "data/character_data.h"
-#include "match/controls/tap_joystick.h"
 #include "support/arena.h"
 
 namespace thicket {
@@ -30,16 +28,13 @@ protected:
     static Tweak SkillPower(float power);
     static Tweak Shots(int count);
 
-    void PlantTrees(
-        Rect ground);  // Before the match starts. Unlike AddWall, these shape the walkable ground.
+    // Before the match starts. Unlike AddWall, these shape the walkable ground.
+    void PlantTrees(Rect ground);
     void Walk(Character& fighter, Vector3 direction, float seconds);
     void ThrowAndLand(Character& thrower, Vector3 target);
     static void Afflict(Character& fighter, BuffType type, float seconds, float value = 0);
 
     static int Lost(const Character& fighter) { return kHp - fighter.hp; }
-    static std::vector<DefaultBullet*> InFlight();
-    static TapJoystick& Stick(int number);
-    static bool IsShown(const Character& fighter);
     static Color BodyColor(const Character& fighter);
     static std::string SkillIcon(const Character& fighter);  // Empty while there is none.
     static std::vector<std::string> Numbers(const Character& fighter);

@@ -1,5 +1,7 @@
 #include "characters/roster/shield_fighter.h"
+#include "core/object_pool_controller.h"
 #include "fight.h"
+#include "platform/scene/scenes.h"
 
 namespace thicket {
 namespace {
@@ -104,6 +106,15 @@ TEST_F(GuardSkills, BebeesBarrierStopsShotsAndWalkersForFiveSeconds) {
     enemy.QuickShoot(bebee.Position());
     RunFor(0.5f);
     EXPECT_EQ(Lost(bebee), kShot);
+}
+
+TEST_F(GuardSkills, BebeesSkillCostsNothingWhenThePoolHasNoBarrier) {
+    Character& bebee = Player("Bebee");
+    Scenes::Root().AddChild("Empty pool").Add<ObjectPoolController>();
+    RunFrames();
+    bebee.Skill();
+    EXPECT_EQ(CountLogged("ERROR - Invalid name : SKBE"), 1);
+    EXPECT_FALSE(SkillButtonIsCooling());
 }
 
 TEST_F(GuardSkills, ShashaHoldsStillUntilHerPoseIsOverOrCutShort) {

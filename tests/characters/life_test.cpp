@@ -120,6 +120,11 @@ TEST_F(Life, TheTrainingDummyLogsItsEffectsAndRefillsEvenInAPause) {
     EXPECT_EQ(dummy.hp, 1000);
     EXPECT_EQ(dummy._infoPanel->curHpText->text, "1000");
     EXPECT_FALSE(dummy.IsSlow());
+
+    dummy.Hit(0, 5000);
+    RunFor(3.1f);
+    EXPECT_EQ(dummy.hp, 1000);
+    EXPECT_TRUE(dummy.IsAlive());
 }
 
 }  // namespace

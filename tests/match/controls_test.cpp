@@ -1,5 +1,5 @@
-#include "characters/weapons/default_bullet.h"
-#include "core/object_pool_controller.h"
+#include "characters/indicators/fw_range_indicator.h"
+#include "characters/indicators/grenade_range_indicator.h"
 #include "match/controls/joystick.h"
 #include "match/player_ctrl.h"
 #include "support/arena.h"
@@ -13,10 +13,13 @@ void PlainWeapons(CharacterData& row) {
     row.moveSpeed = 3.8f;
     row.wp1Range = 7;
     row.wp1Reload = 1;
+    row.wp1FlySpeed = 12;
     row.wp2Range = 5;
+    row.wp2Reload = 5;
+    row.skillReload = 10;
 }
 
-class Sticks : public Arena {
+class Thumb : public Arena {
 protected:
     void Hold(std::string_view control, Vector2 pull = {}) {
         InputFeed::FingerDown(kThumb, CenterOf(Element(control)));
@@ -35,14 +38,18 @@ protected:
         RunFrames();
     }
 
-    static std::vector<DefaultBullet*> Shots() {
-        return ObjectPoolController::Instance()->CurrentUsingBullets();
+    static bool IsAiming(const Character& fighter) {
+        return fighter.attackRangeVector != kZero || fighter._fwRgIndicator->IsActive() ||
+               fighter._grndRgIndicator->IsActive();
     }
-
-    Character& ari = SpawnPlayer("Ari", PlainWeapons);
 
 private:
     Vector2 _finger;
+};
+
+class Sticks : public Thumb {
+protected:
+    Character& ari = SpawnPlayer("Ari", PlainWeapons);
 };
 
 TEST_F(Sticks, SeventyUnitsAreAFullDeflectionOfEveryStick) {
@@ -59,7 +66,7 @@ TEST_F(Sticks, SeventyUnitsAreAFullDeflectionOfEveryStick) {
         EXPECT_TRUE(Joystick::GetJoystickCancel(type));
         Release();
     }
-    EXPECT_THAT(Shots(), testing::IsEmpty()) << "both attacks were called off";
+    EXPECT_THAT(InFlight(), testing::IsEmpty()) << "both attacks were called off";
 }
 
 TEST_F(Sticks, RestingThumbKeepsTheFighterWalkingWhileTheOtherShoots) {
@@ -67,7 +74,7 @@ TEST_F(Sticks, RestingThumbKeepsTheFighterWalkingWhileTheOtherShoots) {
     Hold("MoveStick", {70, 0});
     const Vector3 start = ari.Position();
     Tap("StickA");
-    EXPECT_EQ(Shots().size(), 1);
+    EXPECT_EQ(InFlight().size(), 1);
     RunFrames(27);
     EXPECT_THAT(ari.Position() - start, IsNear(Vector3(4, 0, 0), 0.05f));
 
@@ -97,19 +104,48 @@ TEST_F(Sticks, KeysStandInForFingersAndLosingTheFocusLetsGo) {
     EXPECT_TRUE(SkillButtonIsCooling());
 }
 
+TEST_F(Sticks, LosingTheFocusCallsAnAttackOff) {
+    SpawnEnemy("Baba", {0, 0, 4});
+    for (const char* stick : {"StickA", "StickB"}) {
+        for (const Vector2& pull : {Vector2(), Vector2(70, 0)}) {
+            Hold(stick, pull);
+            InputFeed::ReleaseAll();
+            RunFrames(2);
+            EXPECT_THAT(InFlight(), testing::IsEmpty()) << stick;
+            EXPECT_FALSE(IsAiming(ari)) << stick;
+        }
+    }
+}
+
+TEST_F(Thumb, BurrowingCallsOffTheAimUnderIt) {
+    const Character& wormi = SpawnPlayer("Wormi", PlainWeapons);
+    SpawnEnemy("Baba", {0, 0, 6});
+    Hold("StickA", {70, 0});
+    ASSERT_TRUE(IsAiming(wormi));
+    Tap("Skill");
+    Release();
+    RunUntil(SkillButtonIsCooling);
+    EXPECT_FALSE(IsAiming(wormi));
+    EXPECT_THAT(InFlight(), testing::IsEmpty());
+
+    Tap("StickA");
+    ASSERT_EQ(InFlight().size(), 1);
+    EXPECT_THAT(InFlight()[0]->Object().Forward(), IsNear(kForward, 0.01f)) << "a tap, not the old aim";
+}
+
 TEST_F(Sticks, DragShootsAlongTheAimUnlessAWallIsInTheWay) {
     AddWall({0, 2}, {4, 1});
     Hold("StickA", {0, 70});
     RunFrames(2);
     Release();
-    EXPECT_THAT(Shots(), testing::IsEmpty());
+    EXPECT_THAT(InFlight(), testing::IsEmpty());
 
     Hold("StickA", {0, 70});
     Pull("StickA", {-70, 0});
     RunFrames(2);
     Release();
-    ASSERT_EQ(Shots().size(), 1);
-    EXPECT_THAT(Shots()[0]->Object().Forward(), IsNear(-kRight, 0.01f));
+    ASSERT_EQ(InFlight().size(), 1);
+    EXPECT_THAT(InFlight()[0]->Object().Forward(), IsNear(-kRight, 0.01f));
 }
 
 TEST_F(Sticks, TapTakesTheNearestEnemyThatCanBeSeenEvenAtTheOrigin) {
@@ -118,12 +154,12 @@ TEST_F(Sticks, TapTakesTheNearestEnemyThatCanBeSeenEvenAtTheOrigin) {
     Character& hidden = SpawnEnemy("Baba", {2, 0, -7.5f});
     hidden.isBush = true;
     Tap("StickA");
-    EXPECT_THAT(Shots(), testing::IsEmpty());
+    EXPECT_THAT(InFlight(), testing::IsEmpty());
 
     SpawnEnemy("Baba", kZero);
     Tap("StickA");
-    ASSERT_EQ(Shots().size(), 1);
-    EXPECT_THAT(Shots()[0]->Object().Forward(), IsNear(kForward, 0.01f));
+    ASSERT_EQ(InFlight().size(), 1);
+    EXPECT_THAT(InFlight()[0]->Object().Forward(), IsNear(kForward, 0.01f));
 
     hidden.isBushAttack = true;
     EXPECT_EQ(player.FindNearstTarget(8), hidden.Position());
@@ -142,7 +178,7 @@ TEST_F(Sticks, CooldownRefusesTouchesStandsInAPauseAndOfNoLengthEndsAtOnce) {
     RunFor(2);
     TogglePause();
     Tap("StickA");
-    EXPECT_EQ(Shots().size(), 1);
+    EXPECT_EQ(InFlight().size(), 1);
     EXPECT_TRUE(StickIsCooling(Joystick::kMainStick));
     RunFor(1);
     EXPECT_FALSE(StickIsCooling(Joystick::kMainStick));

@@ -20,6 +20,7 @@ void Marksman(CharacterData& row) {
     row.wp1Range = 7;
     row.wp1Reload = 1;
     row.wp1Damage = 10;
+    row.wp1FlySpeed = 18;
     row.wp2Range = -1;
 }
 

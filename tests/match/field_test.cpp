@@ -1,7 +1,6 @@
 // What stands on the field: bushes, the zone, the spawn points, the cameras and the kill feed.
 #include <set>
 
-#include "characters/panel/char_info_panel.h"
 #include "match/character_spawn_controller.h"
 #include "match/game_scene.h"
 #include "match/kill_loger.h"
@@ -18,7 +17,6 @@ using testing::ElementsAre;
 class Field : public Arena {
 protected:
     static SuddenDeath& Zone() { return *GameScene::Instance()->_suddenDeath; }
-    static bool IsShown(const Character& fighter) { return fighter._infoPanel->IsActive(); }
 };
 
 TEST_F(Field, BushHidesAnEnemyUntilItAttacksOrThePlayerIsCloseInCover) {

@@ -84,8 +84,9 @@ TEST_F(Match, LossHalvesTheGoldAndGearRaisesIt) {
         for (std::size_t slot = 0; slot < item.optionCodeList.size(); ++slot) {
             const EquipOptionData* row =
                 DataController::Instance().GetEquipOptionData(item.optionCodeList[slot]);
-            if (row != nullptr && row->option == OptionName::GOLDBONUS)
+            if (row != nullptr && row->option == OptionName::GOLDBONUS) {
                 bonus += row->ValueAt(item.optionLevelList[slot]);
+            }
         }
     }
     for (int kill = 0; kill < 20; ++kill) SpawnEnemy("Ari", {9, 0, 0});
@@ -145,8 +146,9 @@ TEST_F(Match, LeavingInTheMiddleOfAFightLeavesNoEffectPlaying) {
     for (const char* wayOut : {"Result/Retry", "Result/Home", "Hud/Home"}) {
         Restart();
         Character& player = SpawnPlayer("Ari");
-        for (const char* name : {"Als", "Baba", "Bebee", "Wingky"})
+        for (const char* name : {"Als", "Baba", "Bebee", "Wingky"}) {
             MindOf(SpawnEnemy(name, {3, 0, 2})).SetEnabled(true);
+        }
         player.SetImmortal(true);
         RunFor(1.1f);
         if (std::string_view(wayOut).starts_with("Result")) GameScene::Instance()->NoticeKill(1, kPlayerIdx);

@@ -1,14 +1,15 @@
 #include "support/arena.h"
 
+#include "characters/character_model.h"
 #include "content/scenes.h"
 #include "core/localize_controller.h"
+#include "core/object_pool_controller.h"
 #include "core/scene_changer.h"
 #include "data/data_controller.h"
 #include "match/ai/enemy_ctrl.h"
 #include "match/character_spawn_controller.h"
 #include "match/controls/joystick.h"
 #include "match/controls/tap_button.h"
-#include "match/controls/tap_joystick.h"
 #include "match/game_scene.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scenes.h"
@@ -32,6 +33,11 @@ void Restat(Character& fighter, const std::function<void(CharacterData&)>& tweak
     if (tweak) tweak(row);
     fighter.SetData({row, 1, 1, 1});
     fighter.Initialize();
+}
+
+float HeightOf(Layer obstacle) {
+    if (obstacle == Layer::Obstacle_High) return 2.2f;
+    return obstacle == Layer::Obstacle_Middle ? 1.1f : 0.4f;
 }
 
 }  // namespace
@@ -79,11 +85,23 @@ EnemyCtrl& Arena::MindOf(const Character& enemy) {
 }
 
 SceneObject& Arena::AddWall(Vector2 center, Vector2 size, Layer layer) {
-    const float height = layer == Layer::Obstacle_High ? 2.2f : layer == Layer::Obstacle_Middle ? 1.1f : 0.4f;
+    const float height = HeightOf(layer);
     SceneObject& wall = Scenes::Root().AddChild("Wall", AtHeight(center, 0));
     wall.SetLayer(layer);
     wall.AddChild("Collider").Add<BoxCollider>(AtHeight(size, height + 1), kUp * (height - 1) / 2.0f);
     return wall;
+}
+
+std::vector<DefaultBullet*> Arena::InFlight() {
+    return ObjectPoolController::Instance()->CurrentUsingBullets();
+}
+
+TapJoystick& Arena::Stick(int number) {
+    return *Controls()._attackJoystickArray.at(number);
+}
+
+bool Arena::IsShown(const Character& fighter) {
+    return fighter._characterModel->characterModel->IsActiveInTree();
 }
 
 Joystick& Arena::Controls() {
@@ -92,10 +110,6 @@ Joystick& Arena::Controls() {
 
 bool Arena::SkillButtonIsCooling() {
     return Controls()._skillButton->IsCooling();
-}
-
-bool Arena::StickIsCooling(int stick) {
-    return Controls()._attackJoystickArray.at(stick)->IsCooling();
 }
 
 }  // namespace thicket

@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "characters/character.h"
+#include "characters/weapons/default_bullet.h"
 #include "data/character_data.h"
+#include "match/controls/tap_joystick.h"
 #include "support/engine_test.h"
 
 namespace thicket {
@@ -33,9 +35,13 @@ protected:
     // For the next match: the map's header lines, and symbols to put on the cells at these ground points.
     void UseMap(std::string_view header, const std::vector<std::pair<char, Vector2>>& cells);
 
+    static std::vector<DefaultBullet*> InFlight();
+    static bool IsShown(const Character& fighter);
+
     static Joystick& Controls();
+    static TapJoystick& Stick(int number);
     static bool SkillButtonIsCooling();
-    static bool StickIsCooling(int stick);
+    static bool StickIsCooling(int stick) { return Stick(stick).IsCooling(); }
     void TogglePause() { Tap("Pause"); }
 };
 

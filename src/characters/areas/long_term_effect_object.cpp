@@ -1,19 +1,13 @@
 #include "characters/areas/long_term_effect_object.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "characters/character.h"
 #include "characters/game_time.h"
+#include "platform/lists.h"
 #include "platform/physics/collider.h"
 
 namespace thicket {
-namespace {
-
-bool Holds(const std::vector<Character*>& fighters, const Character* fighter) {
-    return std::ranges::find(fighters, fighter) != fighters.end();
-}
-
-}  // namespace
 
 void LongTermEffectObject::Enable() {
     _lifeTimeDT = 0;
@@ -43,20 +37,20 @@ void LongTermEffectObject::OnFrame() {
 void LongTermEffectObject::OnTriggerStay(Collider& other) {
     Character* fighter = Character::OfHitTrigger(other);
     if (fighter == nullptr || fighter->playerIdx == attackerIdx) return;
-    if (!Holds(_currentInrangeList, fighter)) _currentInrangeList.push_back(fighter);
+    if (!Contains(_currentInrangeList, fighter)) _currentInrangeList.push_back(fighter);
 }
 
 // This comes before the step's contacts, so it works on those of the step before.
 void LongTermEffectObject::OnPhysicsStep() {
     for (Character* fighter : _beforeInrangeList) {
-        if (!Holds(_currentInrangeList, fighter)) RemoveInrangeList(*fighter);
+        if (!Contains(_currentInrangeList, fighter)) RemoveInrangeList(*fighter);
     }
     for (Character* fighter : _currentInrangeList) GiveEffect(*fighter);
     _beforeInrangeList = std::exchange(_currentInrangeList, {});
 }
 
 void LongTermEffectObject::GiveEffect(Character& fighter) {
-    if (Holds(_affectedList, &fighter)) return;
+    if (Contains(_affectedList, &fighter)) return;
     _affectedList.push_back(&fighter);
     fighter.buffChecker.AddBuff({InstanceId(), 0, _args.effectPower, _debuffType1}, false);
 }

@@ -80,7 +80,10 @@ void CharInfoPanel::ShowNumber(int value, Color color) {
 
 DamageText& CharInfoPanel::GetUnusedText() {
     const auto unused = std::ranges::find(textList, false, &DamageText::isUse);
-    if (unused != textList.end()) return **unused;
+    return unused != textList.end() ? **unused : CreateNewText();
+}
+
+DamageText& CharInfoPanel::CreateNewText() {
     return *textList.emplace_back(&originTextObject.Copy(*textParent));
 }
 

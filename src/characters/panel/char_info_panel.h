@@ -48,6 +48,7 @@ private:
     void ShowHp(int hp);
     void ShowNumber(int value, Color color);
     DamageText& GetUnusedText();
+    DamageText& CreateNewText();
 
     int _hp = 0;
     int _maxHp = 0;

@@ -1,5 +1,5 @@
-// Als fires bursts, and his skill makes the next three big and fast. His sap holds only those who stand in
-// it.
+// Als fires bursts, and his skill makes the next three big and fast.
+// His sap holds only those who stand in it.
 #pragma once
 
 #include "characters/areas/long_term_effect_object.h"

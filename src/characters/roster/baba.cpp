@@ -1,8 +1,8 @@
 #include "characters/roster/baba.h"
 
-#include <algorithm>
 #include <utility>
 
+#include "platform/lists.h"
 #include "platform/physics/collider.h"
 
 namespace thicket {
@@ -20,7 +20,7 @@ void Baba::Skill() {
 
 void Baba::OnContact(Collider& other, Vector3 point) {
     auto* fighter = other.Object().FindInParents<Character>();
-    if (fighter == nullptr || std::ranges::count(_endCollisionList, fighter) > 0) return;
+    if (fighter == nullptr || Contains(_endCollisionList, fighter)) return;
     Forget(fighter);
     _startCollisionDictionary.push_back({fighter, point});
 }

@@ -22,8 +22,9 @@ void ChargedFighter::StopSkill() {
 }
 
 void ChargedFighter::FireEnlarged(const WP1Args& args) {
-    for (DefaultBullet* bullet : FireVolley(args))
+    for (DefaultBullet* bullet : FireVolley(args)) {
         bullet->Object().SetLocalScale(Vector3(gameData.SkillPower()));
+    }
 }
 
 void ChargedFighter::FireChargedBurst(const WP1Args& args) {

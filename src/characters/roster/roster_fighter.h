@@ -62,7 +62,7 @@ private:
     Sequence Burst(int shots, float pause, ShotAction fire, std::function<void()> atEnd);
     void SetUpAimLine();
     void PlayShootParticle();
-    void PlayWP1ShootSound() const;
+    void PlayWP1ShootSound() const override;
 
     Traits _traits;
     std::unique_ptr<BaseShooter> _bulletShooter;

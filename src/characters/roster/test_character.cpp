@@ -37,8 +37,9 @@ void TestCharacter::Refill() {
 
 void TestCharacter::LogStatus() const {
     std::string effects;
-    for (const auto& [type, value] : buffChecker.CurrentBuffState())
+    for (const auto& [type, value] : buffChecker.CurrentBuffState()) {
         effects += Format("{} : {}\n", NameOf(type), value);
+    }
     if (!effects.empty()) Log::Info("BUFF\n{}", effects);
 }
 

@@ -9,6 +9,9 @@ class TestCharacter final : public Character {
 public:
     static constexpr int kHitPoints = 1000;
 
+    // It is not one of the match's fighters, so it has no fall to report: it stands and waits for its refill.
+    void FallDown() override {}
+
 private:
     static constexpr float kRefillTime = 3;
 

@@ -22,7 +22,7 @@ void Wormi::Fire() {
 void Wormi::Move(Vector3 moveVector) {
     if (!_isSkill) {
         RosterFighter::Move(moveVector);
-    } else if (_isUnderground && CanMove()) {
+    } else if (!_isSkilling && CanMove()) {
         SkillMove(moveVector);
     }
 }
@@ -45,9 +45,11 @@ Sequence Wormi::Burrow() {
         co_await NextFrame();
     }
 
-    _isUnderground = true;
-    for (float elapsed = 0; elapsed < Global::WORMI_SKILL_TIME; elapsed += GameDelta()) co_await NextFrame();
-    _isUnderground = false;
+    _isSkilling = false;
+    for (float elapsed = 0; elapsed < Global::WORMI_SKILL_TIME; elapsed += GameDelta()) {
+        co_await NextFrame();
+    }
+    _isSkilling = true;
 
     for (int frame = 0; frame < 2 * kPhaseFrames; ++frame) {
         LeaveWalls();
@@ -60,6 +62,7 @@ Sequence Wormi::Burrow() {
 
 void Wormi::SetBurrowing(bool isBurrowing) {
     _isSkill = isBurrowing;
+    _isSkilling = isBurrowing;
     isVisible = !isBurrowing;
     hitTriggerObject->SetActive(!isBurrowing);
     _burrowMark->SetActive(isBurrowing && isPlayer);

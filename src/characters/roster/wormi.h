@@ -17,7 +17,7 @@ public:
 
     // Set by the template.
     std::vector<SceneObject*> _skillTargets;  // What sinks.
-    SceneObject* _burrowMark = nullptr;  // Shows the player where he is meanwhile.
+    SceneObject* _burrowMark = nullptr;       // Shows the player where he is meanwhile.
 
 private:
     void Fire() override;
@@ -28,8 +28,8 @@ private:
     void Lift(float height);
     void SkillMove(Vector3 moveVector);
 
-    bool _isSkill = false;  // From the first of the sinking to the last of the rising.
-    bool _isUnderground = false;
+    bool _isSkill = false;     // From the first of the sinking to the last of the rising.
+    bool _isSkilling = false;  // Sinking or rising.
 };
 
 class WormiEffectObject final : public LongTermEffectObject {};

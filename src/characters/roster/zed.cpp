@@ -4,13 +4,12 @@ namespace thicket {
 
 void Zed::Skill() {
     if (!CanDash()) return;
-    _isSecondDash = _secondCoolRoutine.IsRunning();
     _secondCoolRoutine.Stop();
     StartDash(Global::ZED_SKILL_TIME);
 }
 
 void Zed::OnDashEnd() {
-    if (_isSecondDash) {
+    if (_secondSkillReady) {
         StopSecontSkill();
     } else {
         StopFirstSkill();
@@ -18,6 +17,7 @@ void Zed::OnDashEnd() {
 }
 
 void Zed::StopFirstSkill() {
+    _secondSkillReady = true;
     _secondCoolRoutine = StartSequence(OfferSecondDash());
 }
 
@@ -28,6 +28,7 @@ Sequence Zed::OfferSecondDash() {
 
 // The wait for the second dash counts toward the cooldown.
 void Zed::StopSecontSkill() {
+    _secondSkillReady = false;
     StartSkillCooldown(gameData.SkillCooltime() - Global::ZED_SKILL_FIRST_WAITTIME);
 }
 

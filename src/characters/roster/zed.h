@@ -19,7 +19,7 @@ private:
     void StopSecontSkill();
 
     SequenceHandle _secondCoolRoutine;
-    bool _isSecondDash = false;
+    bool _secondSkillReady = false;  // From the end of the first dash to the start of the cooldown.
 };
 
 class ZedEffectObject final : public InstantEffectObject {};

@@ -1,5 +1,4 @@
-// Where the shots of a row or a fan lie. The middle one comes first, if there is one; then the rest from left
-// to right.
+// Where the shots of a row or a fan lie: first the middle one, if there is one, then from left to right.
 #pragma once
 
 #include <vector>

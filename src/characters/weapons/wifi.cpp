@@ -1,8 +1,7 @@
 #include "characters/weapons/wifi.h"
 
-#include <algorithm>
-
 #include "characters/game_time.h"
+#include "platform/lists.h"
 #include "platform/physics/collider.h"
 
 namespace thicket {
@@ -21,7 +20,7 @@ void Wifi::Move() {
 
 void Wifi::OnTriggerEnter(Collider& other) {
     Character* target = isUsed ? IsHitCharacter(other) : nullptr;
-    if (target == nullptr || std::ranges::count(_hittedList, target) > 0) return;
+    if (target == nullptr || Contains(_hittedList, target)) return;
     _hittedList.push_back(target);
     Strike(*target, other.Position());
 }

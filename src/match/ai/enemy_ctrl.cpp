@@ -2,7 +2,7 @@
 #include "match/ai/enemy_ctrl.h"
 
 #include "characters/character.h"
-#include "core/time_controller.h"
+#include "characters/game_time.h"
 #include "match/game_scene.h"
 #include "platform/navigation/path_agent.h"
 #include "platform/services/random.h"
@@ -55,7 +55,7 @@ void EnemyCtrl::OnFrame() {
     aiSensor->FlowTime();
 
     // A paused frame must not count, or a pause would reload the weapons.
-    const float dt = TimeController::Instance().ObjectDeltaTime();
+    const float dt = GameDelta();
     if (dt <= 0) return;
     ++_aiTimerCount;
     _aiTimer -= dt;
@@ -81,7 +81,7 @@ void EnemyCtrl::Tick() {
 
 // An estimate of the time since the last tick.
 float EnemyCtrl::TickTime() const {
-    return TimeController::Instance().ObjectDeltaTime() * static_cast<float>(_aiTimerCount);
+    return GameDelta() * static_cast<float>(_aiTimerCount);
 }
 
 float EnemyCtrl::DistanceTo(const Character& other) const {
@@ -90,8 +90,7 @@ float EnemyCtrl::DistanceTo(const Character& other) const {
 
 void EnemyCtrl::Move(Vector3 loc) {
     if (character->DisMovable()) return;
-    const float arrival =
-        character->gameData.moveSpeed * TimeController::Instance().ObjectDeltaTime() * kStepsToArrival;
+    const float arrival = character->gameData.moveSpeed * GameDelta() * kStepsToArrival;
     if (Distance(Position(), loc) < arrival) return character->Stop();
 
     navMeshAgent->SetDestination(loc);

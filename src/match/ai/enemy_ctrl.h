@@ -83,7 +83,6 @@ private:
 
     // Attacks.
     void Attack();
-    void ThrowAt(Vector3 target);
     void AimAt(const Character& target) const;
 
     std::optional<AISensor> aiSensor;

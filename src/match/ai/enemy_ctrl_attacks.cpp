@@ -31,17 +31,10 @@ void EnemyCtrl::Attack() {
         _w1.Use();
     }
     if (_w2.isReady && distance < character->gameData.WP2Range() + kAttackBeyondRange) {
-        ThrowAt(targetToAttack->Position());
+        character->QuickThrow(character->WithinThrowRange(targetToAttack->Position()));
         _w2.Use();
     }
     AimAt(*targetToAttack);
-}
-
-// Or as far toward it as the arm reaches.
-void EnemyCtrl::ThrowAt(Vector3 target) {
-    const Vector3 offset = target - Position();
-    const float range = character->gameData.WP2Range();
-    character->QuickThrow(Length(offset) <= range ? target : Position() + Normalized(offset) * range);
 }
 
 void EnemyCtrl::AimAt(const Character& target) const {

@@ -81,8 +81,9 @@ void EnemyCtrl::ChooseWanderPoint() {
     for (int degrees = 0; degrees < 360; degrees += 45) {
         const Vector3 heading = AngleAxis(static_cast<float>(-degrees), kUp) * kRight;
         const Vector3 point = _subPatrolCenterPoint + heading * Random::Range(0.0f, kWanderRadius);
-        if (RayChecker::IsReacherable(Position(), point, Global::LAYER_CHAR_BLOCK))
+        if (RayChecker::IsReacherable(Position(), point, Global::LAYER_CHAR_BLOCK)) {
             candidates.push_back(point);
+        }
     }
     if (!candidates.empty()) destination = Random::Pick(candidates);
 }

@@ -78,7 +78,8 @@ void EnemyCtrl::WeighAgainstMoveTarget(Character& other) {
     // Fewer hit points and the longer way both speak for the other. Before a first choice it scores infinity.
     const float score =
         static_cast<float>(targetToMove->hp) / static_cast<float>(other.hp) * (pathLength / _targetNavDist);
-    if (!isDeadly && !(score > 1 && HpRatio(*targetToMove) >= _deadlyHpPercent)) return;
+    const bool isBetter = score > 1 && HpRatio(*targetToMove) >= _deadlyHpPercent;
+    if (!isDeadly && !isBetter) return;
     targetToMove = &other;
     _targetNavDist = pathLength;
     if (isDeadly) _chaseModeOn = true;

@@ -1,6 +1,6 @@
 #include "match/controls/cool_timeable.h"
 
-#include "core/time_controller.h"
+#include "characters/game_time.h"
 #include "platform/ui/image.h"
 
 namespace thicket {
@@ -24,7 +24,7 @@ void ICoolTimeable::EndCooltime() {
 
 void ICoolTimeable::UpdateCooltime() {
     if (!_isCoolTime) return;
-    _coolTimeDT += TimeController::Instance().ObjectDeltaTime();
+    _coolTimeDT += GameDelta();
     if (_coolTimeDT >= _coolTime) return EndCooltime();
     ShowOverlay(1 - _coolTimeDT / _coolTime);
 }

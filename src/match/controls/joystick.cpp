@@ -38,8 +38,9 @@ void Joystick::MoveJoystickCtrl(const CtrlEventArgs& args) {
 }
 
 void Joystick::AttackJoystickCtrl(const CtrlEventArgs& args) {
-    if (args.num != CtrlEventArgs::kMoveStick)
+    if (args.num != CtrlEventArgs::kMoveStick) {
         PerRun<StickRecords>().attackJoystickArgsArray.at(args.num).Change(args);
+    }
 }
 
 CtrlEventArgs* Joystick::GetJoystick(JoystickType type) {

@@ -47,15 +47,11 @@ bool JoystickCtrl::Follow(const PointerEvent& event) {
     return Length(inputVector) >= kRemoveDistance;
 }
 
-void JoystickCtrl::GoHome() const {
-    _container->SetAnchoredPosition(_startPosition);
-    OnOffBackground(false);
-}
-
 void JoystickCtrl::LetGo() {
     _endDrag.Stop();
     _isTouch = false;
-    GoHome();
+    _container->SetAnchoredPosition(_startPosition);
+    OnOffBackground(false);
     SetButtonColor(Color::White.WithAlpha(kDefaultAlpha));
 }
 

@@ -43,7 +43,6 @@ protected:
     void TakeHold();
     void JumpTo(const PointerEvent& event);
     bool Follow(const PointerEvent& event);  // Whether the stick is now out of its dead zone.
-    void GoHome() const;
     void LetGo();
 
     CtrlEventArgs MakeEvent(TouchEvent type, bool isAble) const;

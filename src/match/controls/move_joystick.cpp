@@ -17,7 +17,11 @@ void MoveJoystick::OnPointerDown(const PointerEvent& event) {
 
 void MoveJoystick::OnDrag(const PointerEvent& event) {
     BeforeVector = DirectionVector();
-    Follow(event) ? SendDrag() : SendCancel();
+    if (Follow(event)) {
+        SendDrag();
+    } else {
+        SendCancel();
+    }
 }
 
 void MoveJoystick::OnPointerUp(const PointerEvent& /*event*/) {

@@ -24,12 +24,20 @@ void TapJoystick::OnDrag(const PointerEvent& event) {
     }
 }
 
+void TapJoystick::OnPointerUp(const PointerEvent& event) {
+    if (IsReady() && _isTouch) EndTouch(event.isCanceled ? TouchEvent::Cancel : TouchEvent::Up);
+}
+
+void TapJoystick::OnFrame() {
+    UpdateCooltime();
+    // Switched off under the finger, it will not hear of the release, and the fighter would aim for good.
+    if (_isTouch && !IsReady()) EndTouch(TouchEvent::Cancel);
+}
+
 // The input stays as it is: the release tells which way the attack goes.
-void TapJoystick::OnPointerUp(const PointerEvent& /*event*/) {
-    if (!IsReady()) return;
-    if (!_isTouch) return GoHome();
+void TapJoystick::EndTouch(TouchEvent how) {
     LetGo();
-    OnTapUpEventListener.Raise(MakeEvent(TouchEvent::Up, true));
+    OnTapUpEventListener.Raise(MakeEvent(how, true));
 }
 
 void TapJoystick::ChangeIconImage(const Sprite* sprite) const {

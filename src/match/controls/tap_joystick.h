@@ -23,7 +23,8 @@ public:
 private:
     static constexpr float kMoveAmountAdjust = 25;
 
-    void OnFrame() override { UpdateCooltime(); }
+    void OnFrame() override;
+    void EndTouch(TouchEvent how);  // Up attacks; Cancel calls the attack off.
     bool IsReady() const { return interactive && !IsCooling(); }
 
     bool _isFirstOut = false;  // The finger has left the dead zone during this touch.

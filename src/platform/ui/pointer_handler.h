@@ -12,6 +12,7 @@ struct PointerEvent {
     Vector2 position;
     Vector2 delta;  // Since the last event.
     Vector2 scrollDelta;
+    bool isCanceled = false;  // A release that the player did not make, as when the focus is lost.
 };
 
 class PressHandler {

@@ -83,9 +83,12 @@ void PointerRouter::Move(Pointer& pointer, const Touch& touch) {
 }
 
 void PointerRouter::Release(const Pointer& pointer, const Touch& touch) {
-    const PointerEvent event{touch.fingerId, touch.position, touch.delta};
+    const PointerEvent event{.fingerId = touch.fingerId,
+                             .position = touch.position,
+                             .delta = touch.delta,
+                             .isCanceled = touch.phase == TouchPhase::Canceled};
     Send(pointer.pressed, &PressHandler::OnPointerUp, event);
-    if (touch.phase == TouchPhase::Ended && pointer.pressed == PressTargetAt(touch.position)) {
+    if (!event.isCanceled && pointer.pressed == PressTargetAt(touch.position)) {
         Send(pointer.pressed, &PressHandler::OnPointerClick, event);
     }
     if (pointer.isDragging) Send(pointer.dragged, &DragHandler::OnEndDrag, event);
