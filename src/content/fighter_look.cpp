@@ -1,26 +1,16 @@
 #include "content/fighter_look.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
+#include "core/function.h"
 #include "platform/animation/animator.h"
 #include "platform/render/model.h"
 #include "platform/scene/scene_object.h"
 
 namespace thicket {
-namespace {
-
-std::string FileNameOf(std::string_view name) {
-    std::string file(name);
-    std::ranges::transform(file, file.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return file;
-}
-
-}  // namespace
 
 FighterLook AddFighterLook(SceneObject& parent, std::string_view name, int detail) {
-    const std::string file = FileNameOf(name);
+    const std::string file = Function::ToLower(name);
     SceneObject& model = AddModel(parent, "fighters/" + file, detail);
 
     // A model has one of these joints for each weapon that it carries.

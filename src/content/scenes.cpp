@@ -5,7 +5,7 @@
 #include "content/lobby/loading_screen.h"
 #include "content/lobby/main_menu.h"
 #include "content/lobby/quests.h"
-#include "content/lobby/shop.h"
+#include "content/lobby/shop/shop.h"
 #include "content/match/match_scene.h"
 #include "core/enums.h"
 #include "platform/scene/scenes.h"

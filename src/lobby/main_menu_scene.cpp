@@ -14,12 +14,12 @@
 #include "lobby/exit_popup.h"
 #include "lobby/option_popup.h"
 #include "lobby/popup_controller.h"
-#include "lobby/widgets/custom_text.h"
 #include "platform/animation/animator.h"
 #include "platform/render/camera.h"
 #include "platform/services/log.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/text.h"
 
 namespace thicket {
 namespace {
@@ -40,7 +40,7 @@ void MainMenuScene::OnCreate() {
     uiCamera->orthographicSize = CameraScaler::GetCameraSize(Screen::Size());
     for (const auto& [name, animations] : _charAnimatorList) _charAnimatorPool[name] = animations;
     PlayOpening();
-    TranslateInPlace(_uiTextList);
+    TranslateFixedTexts();
 }
 
 void MainMenuScene::PlayOpening() {
@@ -71,8 +71,7 @@ void MainMenuScene::ShowPlayerInfo() {
     _nickNameText->text = info.nickName;
     _rankText->text = std::to_string(info.rank);
     _levelText->text = std::to_string(info.level);
-    _goldText->text = std::to_string(info.gold);
-    _gemText->text = std::to_string(info.gem);
+    ShowGoldAndGems();
     ShowCardProgress();
 }
 

@@ -8,11 +8,11 @@
 
 #include "core/enums.h"
 #include "core/singleton.h"
+#include "lobby/lobby_screen.h"
 #include "platform/scene/template.h"
 
 namespace thicket {
 
-class AnimationSet;
 class Animator;
 class Button;
 class Camera;
@@ -20,15 +20,15 @@ class ExitPopup;
 class Image;
 class InputField;
 class OptionPopup;
-class SpriteStorage;
 class Text;
+struct AnimationSet;
 
 struct NamedAnimations {
     std::string name;
     const AnimationSet* animations = nullptr;
 };
 
-class MainMenuScene final : public SceneInstance<MainMenuScene> {
+class MainMenuScene final : public SceneInstance<MainMenuScene>, public LobbyScreen {
 public:
     void ShowPlayerInfo();
     void ResetChestKey();
@@ -51,13 +51,10 @@ public:
     // Set by the scene.
     Camera* mainCamera = nullptr;
     Camera* uiCamera = nullptr;
-    SpriteStorage* _spriteStorage = nullptr;
     ExitPopup* _exitPopup = nullptr;
     Text* _nickNameText = nullptr;
     Text* _rankText = nullptr;
     Text* _levelText = nullptr;
-    Text* _goldText = nullptr;
-    Text* _gemText = nullptr;
     Text* _cardCountText = nullptr;
     Text* _charLevelText = nullptr;
     Image* _charLevelImage = nullptr;
@@ -70,7 +67,6 @@ public:
     std::array<Text*, 2> _chestKeyTexts{};  // Normal, then rare.
     std::array<Image*, 2> _chestProgressImages{};
     Animator* sceneChangeAnimator = nullptr;
-    std::vector<Text*> _uiTextList;
     std::array<Button*, 3> mapButtonArray{};  // In the order of the maps' scenes.
 
 private:

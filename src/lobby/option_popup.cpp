@@ -15,12 +15,13 @@ namespace {
 
 constexpr int kNoChoice = -1;
 
-void MarkBySprite(const std::vector<Button*>& buttons, int chosen, const OptionPopup::ChoiceSprites& sprites) {
-    for (int i = 0; Button* button : buttons) button->image->sprite = sprites[i++ == chosen ? 0 : 1];
+void MarkBySprite(const std::vector<Button*>& buttons, int chosen,
+                  const OptionPopup::ChoiceSprites& sprites) {
+    for (int i = 0; i < std::ssize(buttons); ++i) buttons[i]->image->sprite = sprites[i == chosen ? 0 : 1];
 }
 
 void MarkByImage(const std::vector<Button*>& buttons, int chosen) {
-    for (int i = 0; Button* button : buttons) button->image->SetEnabled(i++ == chosen);
+    for (int i = 0; i < std::ssize(buttons); ++i) buttons[i]->image->SetEnabled(i == chosen);
 }
 
 void SwitchSound(std::string_view name, bool OptionData::*mute, bool isOn) {
@@ -37,13 +38,14 @@ void OptionPopup::OnEnable() {
     OnTouchOptionButton(0);
     _soundPushButtonArray[0]->Initialize(option.BGMMute ? Direction::Left : Direction::Right);
     _soundPushButtonArray[1]->Initialize(option.SFXMute ? Direction::Left : Direction::Right);
-    MarkBySprite(_languageButtonArray, option.Language == SystemLanguage::Korean ? 0 : 1, _languageButtonSpriteArray);
+    MarkBySprite(_languageButtonArray, option.Language == SystemLanguage::Korean ? 0 : 1,
+                 _languageButtonSpriteArray);
     MarkByImage(_qualityButtonArray, kNoChoice);
     MarkByImage(_fpsButtonArray, kNoChoice);
 }
 
 void OptionPopup::OnTouchOptionButton(int level) {
-    for (int i = 0; SceneObject* page : _optionPanelArray) page->SetActive(i++ == level);
+    for (int i = 0; i < std::ssize(_optionPanelArray); ++i) _optionPanelArray[i]->SetActive(i == level);
     MarkBySprite(_optionButtonArray, level, _optionButtonSpriteArray);
 }
 

@@ -1,14 +1,12 @@
 #include "content/lobby/character_select/character_select.h"
-#include "data/data_controller.h"
-#include "data/player_manager.h"
-#include "lobby/character_select_scene.h"
+#include "lobby/character_select/character_select_scene.h"
+#include "lobby/character_select/select_character.h"
 #include "lobby/circular_list/circular_scroll_view.h"
-#include "lobby/select_character.h"
+#include "lobby/texts.h"
 #include "platform/animation/animator.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/scenes.h"
-#include "platform/ui/button.h"
 #include "support/lobby_test.h"
 
 namespace thicket {
@@ -18,9 +16,19 @@ const Vector2 kOnTheRing{700, 480};
 
 class CharacterSelect : public LobbyTest {
 protected:
-    CharacterSelect() { EnterMenu(); }
-
-    static PlayerManager& Player() { return PlayerManager::Instance(); }
+    // With the numbers that the tests reckon with, however the shipped tables are tuned.
+    CharacterSelect() {
+        SetCells("CharacterDatas", "1001", {{"WP1ContinueShot", "3"}});
+        SetCells("CharexpData", "Cards", {{"1", "2"}, {"2", "3"}, {"29", "62"}});
+        SetCells("CharcoinDatas", "Fighter", {{"1", "50"}, {"2", "90"}, {"29", "2750"}});
+        SetCells("ItemDatas", "2310",
+                 {{"HP", "50"}, {"MoveSpeed", "0.4"}, {"Option02", "3006"}, {"OpNum02", "2"}});
+        SetCells("ItemDatas", "2410",
+                 {{"WP1Damage", "12"}, {"Option01", "3007"}, {"Option03", "3006"}, {"OpNum03", "2"}});
+        SetCells("ItemOptionDatas", "3006", {{"Power", "3"}, {"PowerLvUp", "2"}});
+        Restart();
+        EnterMenu();
+    }
 
     void Open(std::string_view currentId = "1001") {
         Player().AddNewCharacter(currentId, false);
@@ -41,10 +49,6 @@ protected:
             EXPECT_EQ(std::abs(model->Position().x) < 0.001f, isChosen) << model->Name();
         }
     }
-
-    static bool IsOffered(std::string_view button) { return Element(button).Get<Button>().interactable; }
-
-    static std::string Green(std::string_view text) { return Format("<color=#00FF00FF>{}</color>", text); }
 };
 
 TEST_F(CharacterSelect, OpensOnTheCurrentFighterWhoStepsForward) {
@@ -53,7 +57,7 @@ TEST_F(CharacterSelect, OpensOnTheCurrentFighterWhoStepsForward) {
     EXPECT_TRUE(Element("Als").Get<SelectCharacter>().animator->IsPlaying("Breath"));
     RunFor(2);
     ExpectAtRestOn("Bency");
-    EXPECT_EQ(TextOf("SubWeapon/Description"), "Charms enemies inside it so they cannot move or attack.");
+    EXPECT_EQ(TextOf("SubWeapon/Description"), LocalText(Player().CurrentCharacterData().subExpLocalCode));
 }
 
 TEST_F(CharacterSelect, DragCarriesTheFighterWithTheFingerAndSelectsTheNextOne) {
@@ -62,10 +66,8 @@ TEST_F(CharacterSelect, DragCarriesTheFighterWithTheFingerAndSelectsTheNextOne) 
     const Camera& camera = Element("MainCamera").Get<Camera>();
     const auto screenX = [&] { return camera.WorldToScreen(Element("Als/Walker").Position()).x; };
     const float startX = screenX();
-    InputFeed::FingerDown(0, kOnTheRing);
-    RunFrames();
-    InputFeed::FingerMove(0, kOnTheRing - Vector2(160, 0));
-    RunFrames();
+    Hold(0, kOnTheRing);
+    Move(0, kOnTheRing - Vector2(160, 0));
     EXPECT_NEAR(screenX(), startX - 160, 0.5f);
     EXPECT_EQ(Find("Select"), nullptr);
     EXPECT_EQ(Find("LevelUp"), nullptr);
@@ -74,7 +76,7 @@ TEST_F(CharacterSelect, DragCarriesTheFighterWithTheFingerAndSelectsTheNextOne) 
     ExpectAtRestOn("Ari");
 
     Tap("Select");
-    EXPECT_EQ(ActiveScene(), SceneIndex::MainMenu);
+    EXPECT_EQ(CurrentScene(), SceneIndex::MainMenu);
     Restart();
     EnterMenu();
     EXPECT_EQ(Player().CurrentCharacterID(), "1002");
@@ -84,11 +86,9 @@ TEST_F(CharacterSelect, InfoStaysHiddenWhenTheRingIsCaughtWhileCoasting) {
     Player().AddNewCharacter("1003", false);
     Open();
     Drag(kOnTheRing, kOnTheRing - Vector2(100, 0));
-    InputFeed::FingerDown(0, kOnTheRing);
-    RunFrames();
+    Hold(0, kOnTheRing);
     for (int move = 1; move <= 24; ++move) {
-        InputFeed::FingerMove(0, kOnTheRing - Vector2(20 * move, 0));
-        RunFrames();
+        Move(0, kOnTheRing - Vector2(20 * move, 0));
         ASSERT_EQ(Find("Select"), nullptr);
     }
     InputFeed::FingerUp(0, kOnTheRing - Vector2(480, 0));
@@ -107,7 +107,7 @@ TEST_F(CharacterSelect, FastArrowTapsEndOnAFighterRoundEitherEnd) {
     ExpectAtRestOn("Ari");
 
     Tap("Home");
-    EXPECT_EQ(ActiveScene(), SceneIndex::MainMenu);
+    EXPECT_EQ(CurrentScene(), SceneIndex::MainMenu);
     EXPECT_EQ(Player().CurrentCharacterID(), "1001");
 }
 
@@ -123,12 +123,12 @@ TEST_F(CharacterSelect, UnownedFighterIsDarkUnknownAndRefusesBothButtons) {
     }
     EXPECT_EQ(TextOf("Requirement"), "");
     EXPECT_NE(Find("Locked"), nullptr);
-    EXPECT_FALSE(IsOffered("Select"));
+    EXPECT_FALSE(CanPress("Select"));
 
     Tap("Select");
     Tap("LevelUp");
     CharacterSelectScene::Instance()->OnTouchLevelupButton();
-    EXPECT_EQ(ActiveScene(), SceneIndex::CharacterSelect);
+    EXPECT_EQ(CurrentScene(), SceneIndex::CharacterSelect);
     EXPECT_EQ(Player().CurrentCharacterID(), "1001");
     EXPECT_EQ(Player().InfoArgs().gold, gold);
 }
@@ -144,7 +144,7 @@ TEST_F(CharacterSelect, FastTapsBuyOnlyTheLevelsThatArePaidFor) {
     EXPECT_EQ(TextOf("FighterLevel"), "2");
     EXPECT_EQ(TextOf("Gold/Amount"), "89");
     EXPECT_EQ(TextOf("CardCount/Amount"), std::to_string(cards - 2));
-    EXPECT_FALSE(IsOffered("LevelUp"));
+    EXPECT_FALSE(CanPress("LevelUp"));
 
     Restart();
     EnterMenu();
@@ -156,14 +156,14 @@ TEST_F(CharacterSelect, LevellingEndsAtThirty) {
     for (int level = 1; level < 29; ++level) Player().LevelUpCharacter("1001", false);
     Player().GetGold(10'000);
     Player().AddCharacterCard("1001", 200, false);
-    DataController::Instance().Option().Language = SystemLanguage::Korean;
+    Data().Option().Language = SystemLanguage::Korean;
     Open();
     EXPECT_EQ(TextOf("Requirement"), "레벨업 필요 수치 - 카드: 62, 코인: 2750");
     Tap("LevelUp");
     EXPECT_EQ(TextOf("FighterLevel"), "30");
     EXPECT_EQ(TextOf("Requirement"), "");
     EXPECT_NE(Find("TopLevel"), nullptr);
-    EXPECT_FALSE(IsOffered("LevelUp"));
+    EXPECT_FALSE(CanPress("LevelUp"));
 }
 
 TEST_F(CharacterSelect, StatsShowTheLevelsAndWhatTheGearAdds) {
@@ -177,7 +177,7 @@ TEST_F(CharacterSelect, StatsShowTheLevelsAndWhatTheGearAdds) {
         const std::string bonus = Green(Format("+ {}", FloorToInt(damage * 12 / 100)));
         return Format("{:g}({} / {})\n{:g}", damage, bonus, Green(Format("x {}", shots)), thrown);
     };
-    const CharacterData& als = DataController::Instance().GetCharacterForId("1001");
+    const CharacterData& als = Data().GetCharacterForId("1001");
     EXPECT_EQ(TextOf("Health/Value"), Format("{}({})", als.hp + als.hpLvUp, Green("+ 50")));
     EXPECT_EQ(TextOf("Damage/Value"), damageText(als.wp1Damage + als.wp1DamageUpgrade, 4, als.wp2Damage));
     EXPECT_EQ(TextOf("Speed/Value"), Format("{:g}({})", als.moveSpeed, Green("+ 0.4")));
@@ -186,7 +186,7 @@ TEST_F(CharacterSelect, StatsShowTheLevelsAndWhatTheGearAdds) {
     // A single-shot weapon gains no shots.
     Tap("NextFighter");
     RunFor(1);
-    const CharacterData& ari = DataController::Instance().GetCharacterForId("1002");
+    const CharacterData& ari = Data().GetCharacterForId("1002");
     EXPECT_EQ(TextOf("Damage/Value"), damageText(ari.wp1Damage, 1, ari.wp2Damage));
 }
 

@@ -1,7 +1,5 @@
 #include "core/scene_changer.h"
-#include "data/data_controller.h"
 #include "data/levels.h"
-#include "data/player_manager.h"
 #include "lobby/exit_popup.h"
 #include "lobby/main_menu_scene.h"
 #include "platform/animation/animator.h"
@@ -42,24 +40,23 @@ TEST_F(MainMenu, AsksForANicknameUntilItHasOneAndShowsItAsPlainText) {
 
 TEST_F(MainMenu, ShowsTheProfileAndTheChosenFighter) {
     EnterMenu();
-    PlayerManager& player = PlayerManager::Instance();
-    player.GetGold(1234);
-    player.GetNormalKey(7 - player.InfoArgs().normalKey);
-    player.GetRareKey(2 - player.InfoArgs().rareKey);
-    player.AddNewCharacter("1003", true);
-    player.SetCurrentCharacterID("1003");
-    player.AddCharacterCard("1003", 1, true);
+    Player().GetGold(1234);
+    Player().GetNormalKey(7 - Player().InfoArgs().normalKey);
+    Player().GetRareKey(2 - Player().InfoArgs().rareKey);
+    Player().AddNewCharacter("1003", true);
+    Player().SetCurrentCharacterID("1003");
+    Player().AddCharacterCard("1003", 1, true);
     ReturnToMenu();
 
-    const int needed = DataController::Instance().GetCharLevelupRequire(1)->cards;
-    EXPECT_EQ(TextOf("Cards/Count"), Format("{}/{}", player.GetCharacterCardCount("1003"), needed));
-    EXPECT_EQ(TextOf("Gold/Amount"), std::to_string(player.InfoArgs().gold));
+    const int needed = Data().GetCharLevelupRequire(1)->cards;
+    EXPECT_EQ(TextOf("Cards/Count"), Format("{}/{}", Player().GetCharacterCardCount("1003"), needed));
+    EXPECT_EQ(TextOf("Gold/Amount"), std::to_string(Player().InfoArgs().gold));
     EXPECT_EQ(TextOf("NormalChest/Count"), "7/5");
     EXPECT_EQ(ImageOf("NormalChest/Fill").fillAmount, 1);
     EXPECT_FLOAT_EQ(ImageOf("RareChest/Fill").fillAmount, 0.4f);
     EXPECT_THAT(Element("Char").Children().at(0)->Name(), testing::HasSubstr("baba"));
 
-    for (int level = 1; level < kMaxLevel; ++level) player.LevelUpCharacter("1003", false);
+    for (int level = 1; level < kMaxLevel; ++level) Player().LevelUpCharacter("1003", false);
     MainMenuScene::Instance()->ShowPlayerInfo();
     EXPECT_EQ(TextOf("FighterLevel"), "30");
     EXPECT_EQ(TextOf("Cards/Count"), "MAX/MAX");
@@ -73,9 +70,9 @@ TEST_F(MainMenu, PlayClosesTheCurtainOverEveryButtonAndThenLoadsTheChosenMap) {
     Tap("Play");
     Tap("MapDesert");
     RunFor(1.1f);
-    EXPECT_EQ(ActiveScene(), SceneIndex::MainMenu);
+    EXPECT_EQ(CurrentScene(), SceneIndex::MainMenu);
     RunFor(0.4f);
-    EXPECT_EQ(ActiveScene(), SceneIndex::MainPlay_Ice);
+    EXPECT_EQ(CurrentScene(), SceneIndex::MainPlay_Ice);
 
     ReturnToMenu();
     EXPECT_EQ(ImageOf("MapForest").sprite->Name(), "rectangle_green_shadow");
@@ -89,9 +86,9 @@ TEST_F(MainMenu, EachButtonLeadsToItsScreenAndOnlyTheShopLeavesTheOpeningOn) {
                                         {"Equipment", SceneIndex::ItemSelect},
                                         {"Quests", SceneIndex::Quest}}) {
         Scenes::Register(static_cast<int>(scene), [](SceneObject&) {});
-        DataController::Instance().isSceneAnimation = true;
+        Data().isSceneAnimation = true;
         Tap(button);
-        EXPECT_EQ(ActiveScene(), scene);
+        EXPECT_EQ(CurrentScene(), scene);
         ReturnToMenu();
         EXPECT_EQ(Element("Curtain").Get<Animator>().IsPlaying("Opening"), scene == SceneIndex::Shop)
             << button;

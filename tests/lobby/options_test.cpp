@@ -1,5 +1,4 @@
 #include "core/sound_controller.h"
-#include "data/data_controller.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"

@@ -1,7 +1,4 @@
-#include "data/player_manager.h"
-#include "data/quest_controller.h"
 #include "lobby/popup_controller.h"
-#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "support/lobby_test.h"
 
@@ -11,7 +8,7 @@ namespace {
 using enum DailyRecordType;
 
 // A table with no more quests than a day draws.
-class Quests : public LobbyTest {
+class QuestScreen : public LobbyTest {
 protected:
     void SetUp() override {
         ReplaceAsset("Datas/QuestDatas.csv",
@@ -28,14 +25,12 @@ protected:
         EnterMenu();
     }
 
-    static void Record(DailyRecordType type, int amount) {
-        QuestController::Instance().RecordDailyQuestData(type, amount);
-    }
+    static void Record(DailyRecordType type, int amount) { Quests().RecordDailyQuestData(type, amount); }
 
     static std::vector<int> OpenBoxes() {
         std::vector<int> open;
         for (const int idx : {0, 1, 2}) {
-            if (Element(Format("Reward{}", idx)).Get<Button>().interactable) open.push_back(idx);
+            if (CanPress(Format("Reward{}", idx))) open.push_back(idx);
         }
         return open;
     }
@@ -48,7 +43,7 @@ protected:
     }
 };
 
-TEST_F(Quests, ReachedQuestIsClearedOnceWhenTheScreenOpens) {
+TEST_F(QuestScreen, ReachedQuestIsClearedOnceWhenTheScreenOpens) {
     Record(Kill, 4);
     Tap("Quests");
     EXPECT_EQ(TextOf("List/Title"), "Defeat 5 enemies");
@@ -60,7 +55,7 @@ TEST_F(Quests, ReachedQuestIsClearedOnceWhenTheScreenOpens) {
     Reopen();
     EXPECT_EQ(TextOf("List/Count"), "<color=#FFEB04FF>(7/5)</color>");
     EXPECT_NE(Find("List/Done"), nullptr);
-    EXPECT_EQ(QuestController::Instance().GetRecordData(ClearQuest), 2);
+    EXPECT_EQ(Quests().GetRecordData(ClearQuest), 2);
     EXPECT_FLOAT_EQ(Points(), 0.2f);
     EXPECT_THAT(OpenBoxes(), testing::IsEmpty());
 
@@ -69,7 +64,7 @@ TEST_F(Quests, ReachedQuestIsClearedOnceWhenTheScreenOpens) {
     EXPECT_EQ(OpenBoxes(), std::vector{0});
 }
 
-TEST_F(Quests, BoxesAreClaimedInAnyOrderAndOnlyOnceADay) {
+TEST_F(QuestScreen, BoxesAreClaimedInAnyOrderAndOnlyOnceADay) {
     for (const DailyRecordType type : {Kill, Play, Win}) Record(type, 5);
     Tap("Quests");
     EXPECT_FLOAT_EQ(Points(), 1);  // The last quest has counted the four cleared before it.
@@ -88,7 +83,7 @@ TEST_F(Quests, BoxesAreClaimedInAnyOrderAndOnlyOnceADay) {
     Tap("Reward0");
     Tap("RewardPopup/OK");
     EXPECT_EQ(TextOf("TopBar/Gold/Amount"), "80");
-    EXPECT_EQ(PlayerManager::Instance().InfoArgs().normalKey, 5);
+    EXPECT_EQ(Player().InfoArgs().normalKey, 5);
     EXPECT_EQ(OpenBoxes(), std::vector{2});
 }
 

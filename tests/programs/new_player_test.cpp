@@ -4,7 +4,6 @@
 #include "data/player_manager.h"
 #include "data/quest_controller.h"
 #include "match/character_spawn_controller.h"
-#include "platform/ui/button.h"
 #include "playtest/match_play.h"
 #include "playtest/routes.h"
 #include "support/lobby_test.h"
@@ -14,9 +13,6 @@ namespace {
 
 class NewPlayer : public LobbyTest {
 protected:
-    static PlayerManager& Player() { return PlayerManager::Instance(); }
-    static bool CanPress(std::string_view button) { return Element(button).Get<Button>().interactable; }
-
     void PlayAndWatchTheVideo() {
         if (++_matches > 12) throw std::runtime_error("the evening has grown too long");
         EnterMatch(*this, kMapChoices[0]);

@@ -1,22 +1,29 @@
 #include "support/lobby_test.h"
 
 #include "content/scenes.h"
-#include "platform/scene/scenes.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
 namespace thicket {
 
 void LobbyTest::StartAndWaitForMenu() {
     StartGame();
-    RunUntil([] { return ActiveScene() == SceneIndex::MainMenu; });
-    RunFor(1);
+    WaitForScene(*this, SceneIndex::MainMenu);
 }
 
-void LobbyTest::EnterMenu() {
-    StartAndWaitForMenu();
-    if (Find("NicknameField") == nullptr) return;
-    Type("Robin");
-    Press(Key::Enter);
+void LobbyTest::Hold(int finger, Vector2 point) {
+    InputFeed::FingerDown(finger, point);
+    RunFrames();
+}
+
+void LobbyTest::Move(int finger, Vector2 point) {
+    InputFeed::FingerMove(finger, point);
+    RunFrames();
+}
+
+void LobbyTest::Lift(int finger, Vector2 point) {
+    InputFeed::FingerUp(finger, point);
+    RunFrames();
 }
 
 void LobbyTest::TapTogether(std::string_view first, std::string_view second) {
@@ -27,8 +34,8 @@ void LobbyTest::TapTogether(std::string_view first, std::string_view second) {
     RunFrames(2);
 }
 
-SceneIndex LobbyTest::ActiveScene() {
-    return static_cast<SceneIndex>(Scenes::ActiveIndex());
+bool LobbyTest::CanPress(std::string_view button) {
+    return Element(button).Get<Button>().interactable;
 }
 
 const std::string& LobbyTest::TextOf(std::string_view path) {

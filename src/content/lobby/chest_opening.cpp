@@ -3,6 +3,7 @@
 #include "content/ui/elements.h"
 #include "content/ui/lobby_frame.h"
 #include "content/ui/motion.h"
+#include "content/ui/popup_frame.h"
 #include "lobby/chests/chest_reward_box.h"
 #include "lobby/chests/chest_reward_popup.h"
 
@@ -40,9 +41,7 @@ ChestRewardBox& BuildCardTile(SceneObject& tile) {
     box._fillImage = &AddBar(frame, "Cards", At(Anchor::BottomRight, {-18, 20}, {142, 34}), Palette::kSky);
     box._curExpText =
         &AddLabel(*box._fillImage, "Progress", Stretch({.left = 22, .right = 8}), "", {.size = 21});
-    const Image& badge =
-        AddImage(frame, "Badge", At(Anchor::BottomLeft, {14, 13}, {48, 48}), "round_badge", Palette::kViolet);
-    box._levelText = &AddLabel(badge, "Level", Stretch({6, 8, 6, 4}), "", {.size = 23});
+    box._levelText = &AddLevelBadge(frame, At(Anchor::BottomLeft, {14, 13}, {48, 48}));
     return box;
 }
 
@@ -67,8 +66,7 @@ void AddClosedChest(SceneObject& root, ChestRewardPopup& popup) {
 void AddRewards(SceneObject& root, ChestRewardPopup& popup) {
     popup._titleBanner = &AddElement(root, "TitleBanner", At(Anchor::Top, {0, -26}, {480, 92}));
     SceneObject& arrival = AddMoving(*popup._titleBanner, "Arrival", Stretch(), Motion::Pop);
-    const Image& banner = AddImage(arrival, "Banner", Stretch(), "rectangle_yellow_shadow");
-    AddLabel(banner, "Title", Stretch({24, 14, 24, 7}), Code("23101"), {.size = 42});
+    AddBanner(arrival, Stretch(), Code("23101"), 42);
 
     LayoutGroup& tiles = AddGroup(root, "Rewards", Stretch(), LayoutGroup::Flow::Grid, {16, 16});
     tiles.columns = kTilesPerRow;

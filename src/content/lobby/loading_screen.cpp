@@ -4,6 +4,7 @@
 #include "content/lobby/clearing.h"
 #include "content/sound_service.h"
 #include "content/ui/elements.h"
+#include "content/ui/glint.h"
 #include "content/ui/labels.h"
 #include "content/ui/screen.h"
 #include "data/loading_scene.h"
@@ -42,7 +43,7 @@ void BuildLoadingScene(SceneObject& scene) {
     AddPosers(scene);
 
     SceneObject& canvas = AddScreenCanvas(scene, AddInterfaceCamera(scene));
-    AddIcon(canvas, "Title", At(Anchor::Top, {0, -36}, {672, 240}), "title_logo");
+    AddGlint(AddImage(canvas, "Title", At(Anchor::Top, {0, -36}, {672, 240}), "title_logo"));
     Image& bar = AddBar(canvas, "LoadingBar", At(Anchor::Bottom, {0, 48}, {640, 48}), Palette::kSun);
     loading._progressSlider = &bar.Object().Add<Slider>();
     loading._progressSlider->fillImage = &bar;

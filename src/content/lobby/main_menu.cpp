@@ -60,9 +60,7 @@ void AddFighterProgress(SceneObject& canvas, MainMenuScene& menu) {
     menu._charLevelImage = &bar;
     menu._cardCountText = &AddLabel(bar, "Count", Stretch({.left = 36, .right = 32}), "", {.size = 23});
     AddIcon(plate, "Icon", At(Anchor::Right, {}, {60, 60}), "icon_card");
-    const Image& badge =
-        AddImage(plate, "Badge", At(Anchor::Left, {}, {64, 64}), "round_badge", Palette::kViolet);
-    menu._charLevelText = &AddLabel(badge, "FighterLevel", Stretch({8, 10, 8, 6}), "", {.size = 30});
+    menu._charLevelText = &AddLevelBadge(plate, At(Anchor::Left, {}, {64, 64}));
 }
 
 void AddScreenButtons(SceneObject& canvas, MainMenuScene& menu) {
@@ -180,9 +178,7 @@ ExitPopup& AddExitPopup(SceneObject& popups) {
 }  // namespace
 
 void BuildMainMenuScene(SceneObject& scene) {
-    SpriteStorage& sprites = AddSpriteStorage(scene);
-    MainMenuScene& menu = scene.AddChild("MainMenuScene").Add<MainMenuScene>();
-    menu._spriteStorage = &sprites;
+    auto& menu = AddScreenController<MainMenuScene>(scene);
     menu.uiCamera = &AddInterfaceCamera(scene);
     AddStage(scene, menu);
 
@@ -193,7 +189,7 @@ void BuildMainMenuScene(SceneObject& scene) {
     AddMatchButtons(canvas, menu);
 
     SceneObject& popups = AddScreenCanvas(scene, *menu.uiCamera, 1);
-    AddChestButtons(canvas, menu, AddChestOpening(popups, sprites));
+    AddChestButtons(canvas, menu, AddChestOpening(popups, *menu._spriteStorage));
     AddOptions(canvas, popups, menu);
     AddNicknamePanel(popups, menu);
     menu._exitPopup = &AddExitPopup(popups);

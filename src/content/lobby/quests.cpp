@@ -81,9 +81,7 @@ void AddRewardPopup(SceneObject& canvas, QuestScene& quests) {
 }  // namespace
 
 void BuildQuestScene(SceneObject& scene) {
-    SpriteStorage& sprites = AddSpriteStorage(scene);
-    QuestScene& quests = scene.AddChild("QuestScene").Add<QuestScene>();
-    quests._spriteStorage = &sprites;
+    auto& quests = AddScreenController<QuestScene>(scene);
 
     SceneObject& canvas = AddScreenCanvas(scene, AddInterfaceCamera(scene));
     AddLobbyBackdrop(canvas);
@@ -93,9 +91,7 @@ void BuildQuestScene(SceneObject& scene) {
                                         LayoutGroup::Flow::Column, {0, kRowGap});
     quests._baseQuestBox = {"Quest", BuildQuestRow};
 
-    const TopBar top = AddTopBar(canvas, Code("23201"), [&quests] { quests.OnTouchHomeButton(); });
-    quests._goldText = &top.gold;
-    quests._gemText = &top.gem;
+    AddTopBar(canvas, quests, Code("23201"), [&quests] { quests.OnTouchHomeButton(); });
     AddRewardPopup(canvas, quests);
     quests._uiTextList = TakeCodedLabels(scene);
 }

@@ -19,7 +19,8 @@ void AddIconAndText(SceneObject& face, const ButtonLook& look) {
         AddLabel(face, "Label", Across(Anchor::Bottom, 2, look.textSize + 2), look.text, {look.textSize});
     } else {
         AddIcon(face, "Icon", At(Anchor::Left, {6, 0}, Vector2(iconSide * 0.85f)), look.icon);
-        AddLabel(face, "Label", Stretch({.left = iconSide * 0.85f + 10, .right = 8}), look.text, {look.textSize});
+        AddLabel(face, "Label", Stretch({.left = iconSide * 0.85f + 10, .right = 8}), look.text,
+                 {look.textSize});
     }
 }
 
@@ -45,13 +46,6 @@ T& AddSelectable(Image& face, std::function<void()> onClick) {
     button.disabledColor = kDisabledTint;
     if (onClick) button.onClick.Add(std::move(onClick));
     return button;
-}
-
-template <class T>
-T& PartOf(const Selectable& button, std::string_view name) {
-    const SceneObject* part = button.Object().FindDescendant(name);
-    if (part == nullptr) throw std::logic_error(Format("\"{}\" has no {}", button.Object().Name(), name));
-    return part->Get<T>();
 }
 
 }  // namespace
@@ -82,11 +76,9 @@ Button& MakeButton(Image& face, std::function<void()> onClick) {
 }
 
 Text& LabelOf(const Selectable& button) {
-    return PartOf<Text>(button, "Label");
-}
-
-Image& IconOf(const Selectable& button) {
-    return PartOf<Image>(button, "Icon");
+    const SceneObject* label = button.Object().FindDescendant("Label");
+    if (label == nullptr) throw std::logic_error(Format("\"{}\" has no label", button.Object().Name()));
+    return label->Get<Text>();
 }
 
 }  // namespace thicket

@@ -34,8 +34,7 @@ CustomButton& AddCustomButton(UiParent parent, std::string name, const Placement
 // Makes a button of any picture or panel, such as a tile.
 Button& MakeButton(Image& face, std::function<void()> onClick = {});
 
-// Both throw for a button whose look had none.
+// Throws for a button whose look had none.
 Text& LabelOf(const Selectable& button);
-Image& IconOf(const Selectable& button);
 
 }  // namespace thicket

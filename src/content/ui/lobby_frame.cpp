@@ -18,18 +18,23 @@ Text& AddCounter(UiParent parent, std::string name, const Placement& placement, 
                     {.size = height * 0.58f, .align = Anchor::Right, .isOutlined = false});
 }
 
-TopBar AddTopBar(UiParent canvas, const Wording& title, std::function<void()> onHome) {
+Text& AddLevelBadge(UiParent parent, const Placement& placement) {
+    const Image& badge = AddImage(parent, "Badge", placement, "round_badge", Palette::kViolet);
+    const float side = badge.GetRect().Size().y;
+    const float rim = side / 8;
+    return AddLabel(badge, "FighterLevel", Stretch({rim, rim + 2, rim, rim - 2}), "", {.size = side * 0.47f});
+}
+
+void AddTopBar(UiParent canvas, LobbyScreen& screen, const Wording& title, std::function<void()> onHome) {
     SceneObject& bar = AddElement(canvas, "TopBar", Across(Anchor::Top, 0, kTopBarHeight));
     // Only the panel's lower edge is on the screen.
     AddPanel(bar, "Strip", Stretch({-30, -4, -30, -30}), PanelLook::Dusk);
     AddCustomButton(bar, "Home", At(Anchor::TopLeft, {kScreenMargin, -7}, {104, 78}),
                     {.color = ButtonColor::Blue, .icon = "icon_home"}, std::move(onHome));
     AddLabel(bar, "Title", Stretch({144, 12, 430, 4}), title, {.size = 40, .align = Anchor::Left});
-    return {
-        .bar = bar,
-        .gold = AddCounter(bar, "Gold", At(Anchor::Right, {-kScreenMargin - 190, 4}, {190, 48}), "icon_coin"),
-        .gem = AddCounter(bar, "Gems", At(Anchor::Right, {-kScreenMargin, 4}, {160, 48}), "icon_gem"),
-    };
+    screen._goldText =
+        &AddCounter(bar, "Gold", At(Anchor::Right, {-kScreenMargin - 190, 4}, {190, 48}), "icon_coin");
+    screen._gemText = &AddCounter(bar, "Gems", At(Anchor::Right, {-kScreenMargin, 4}, {160, 48}), "icon_gem");
 }
 
 }  // namespace thicket

@@ -1,4 +1,4 @@
-// What the lobby's screens share: the backdrop and the bar along the top.
+// What the lobby's screens share: the backdrop, the counters and the bar along the top.
 #pragma once
 
 #include <functional>
@@ -6,6 +6,9 @@
 #include <string_view>
 
 #include "content/ui/buttons.h"
+#include "content/ui/screen.h"
+#include "lobby/lobby_screen.h"
+#include "platform/type_name.h"
 
 namespace thicket {
 
@@ -18,13 +21,19 @@ void AddLobbyBackdrop(UiParent canvas, Color color = Palette::kPlum);
 // An amount with its icon, about 180 by 48. Gives the label.
 Text& AddCounter(UiParent parent, std::string name, const Placement& placement, std::string_view icon);
 
-struct TopBar {
-    SceneObject& bar;
-    Text& gold;
-    Text& gem;
-};
+// A round badge, about 64 across. Gives its label, which is named "FighterLevel".
+Text& AddLevelBadge(UiParent parent, const Placement& placement);
 
-// Its button is named "Home".
-TopBar AddTopBar(UiParent canvas, const Wording& title, std::function<void()> onHome);
+// It shows the screen's gold and gems. Its button is named "Home".
+void AddTopBar(UiParent canvas, LobbyScreen& screen, const Wording& title, std::function<void()> onHome);
+
+// Begins a screen's scene with its controller and the sprites that it looks up.
+template <class Controller>
+Controller& AddScreenController(SceneObject& scene) {
+    SpriteStorage& sprites = AddSpriteStorage(scene);
+    auto& controller = scene.AddChild(TypeName<Controller>()).template Add<Controller>();
+    controller._spriteStorage = &sprites;
+    return controller;
+}
 
 }  // namespace thicket

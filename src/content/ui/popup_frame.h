@@ -14,6 +14,9 @@ struct PopupFrame {
     Button& close;  // Named "Close".
 };
 
+// The yellow plate with a title. Gives the label.
+Text& AddBanner(UiParent parent, const Placement& placement, const Wording& title, float textSize);
+
 // A panel of up to 900 by 640 fits every screen. Later popups of a canvas lie over earlier ones.
 PopupFrame AddPopupFrame(UiParent canvas, std::string name, const Wording& title, Vector2 size);
 

@@ -5,6 +5,7 @@
 #include "lobby/circular_list/circular_scroll_view.h"
 #include "platform/format.h"
 #include "platform/scene/scene_object.h"
+#include "platform/type_name.h"
 #include "platform/ui/button.h"
 
 namespace thicket {
@@ -55,8 +56,8 @@ void ListBox::UpdateDisplayContent() {
 }
 
 std::string ListBox::ToString() const {
-    const void* item = _listBank->GetListContent(_contentID);
-    return Format("Box ID: {}, Content ID: {}, Content: {}", listBoxID, _contentID, item);
+    const DataForm& item = *_listBank->GetListContent(_contentID);
+    return Format("Box ID: {}, Content ID: {}, Content: {}", listBoxID, _contentID, TypeName(typeid(item)));
 }
 
 void ListBox::PlaceInRow(float offset) {

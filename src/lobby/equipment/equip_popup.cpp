@@ -1,11 +1,11 @@
 #include "lobby/equipment/equip_popup.h"
 
-#include "core/localize_controller.h"
 #include "data/data_controller.h"
 #include "data/player_manager.h"
 #include "lobby/equipment/item_equip_page.h"
 #include "lobby/equipment/item_select_scene.h"
 #include "lobby/equipment/item_stats.h"
+#include "lobby/texts.h"
 #include "platform/services/log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -37,7 +37,7 @@ void EquipPopup::SetEquipData(const EquipData& data) {
 
 void EquipPopup::SetMainOption() {
     ItemSelectScene::Instance()->ShowItem(_face, equipData);
-    _nameText->text = LocalizeController::Instance().GetText(equipData.localizeCode);
+    _nameText->text = LocalText(equipData.localizeCode);
     const std::vector<ItemStat> stats = StatsOf(equipData);
     for (std::size_t i = 0; i < _optionTextArray.size(); ++i) {
         const bool isShown = i < stats.size() && stats[i].HasName();
@@ -54,7 +54,7 @@ void EquipPopup::SetSubOption() {
         row.object->SetActive(option != nullptr);
         if (option == nullptr) continue;
         ItemSelectScene::Instance()->ShowOption(row.face, *option, equipData.optionLevelList[i]);
-        row.nameText->text = LocalizeController::Instance().GetText(option->nameLocalCode);
+        row.nameText->text = LocalText(option->nameLocalCode);
         _noOptionHint->SetActive(false);
     }
 }
@@ -66,7 +66,9 @@ bool EquipPopup::IsEquipped() const {
 void EquipPopup::SetEquipButton() {
     const bool isWeapon = IsWeapon(equipData.type);
     const std::string_view gearCode = IsEquipped() ? kUnequipCode : kEquipCode;
-    _equipText->text = LocalizeController::Instance().GetText(isWeapon ? kOkCode : gearCode);
+    _equipText->text = LocalText(isWeapon ? kOkCode : gearCode);
+    _equipButton->SetActive(true);
+    _upgradeButton->SetActive(true);
     _removeButton->SetActive(!isWeapon);
 }
 

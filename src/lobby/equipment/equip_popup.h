@@ -36,6 +36,8 @@ public:
     std::vector<Text*> _optionTextArray;  // The stat lines.
     std::vector<OptionRow> _subOptionObjectArray;
     SceneObject* _noOptionHint = nullptr;
+    Button* _upgradeButton = nullptr;
+    Button* _equipButton = nullptr;
     Text* _equipText = nullptr;
     Button* _removeButton = nullptr;
 

@@ -7,10 +7,6 @@
 
 namespace thicket {
 
-bool EquipedItemBox::Holds(const EquipData& item) const {
-    return !IsEmpty() && equipData->instanceCode == item.instanceCode;
-}
-
 void EquipedItemBox::SetEquipData(const EquipData& data) {
     equipData = data;
     ItemSelectScene::Instance()->ShowItem(_face, data);
@@ -32,11 +28,11 @@ void EquipedItemBox::OnOffEquipBox(bool isOn) {
 }
 
 void EquipedItemBox::OnTouchBox() {
-    if (equipData) ItemSelectScene::Instance()->CallEquipPopup(*equipData);
+    if (isEquippedItem()) ItemSelectScene::Instance()->CallEquipPopup(*equipData);
 }
 
 void EquipedItemBox::OnTouchAddedBox() {
-    if (equipData) _upgradePopup->PopInBox(*equipData);
+    if (isEquippedItem()) _upgradePopup->PopInBox(*equipData);
 }
 
 }  // namespace thicket

@@ -13,9 +13,10 @@ class ItemUpgradePopup;
 
 class EquipedItemBox final : public Component {
 public:
+    bool isEquippedItem() const { return equipData.has_value(); }
+
     // A fighter's own weapon is no item of the inventory, and leaves its slot empty in this sense.
-    bool IsEmpty() const { return !equipData || equipData->instanceCode.empty(); }
-    bool Holds(const EquipData& item) const;
+    bool IsEmpty() const { return !isEquippedItem() || equipData->instanceCode.empty(); }
 
     void SetEquipData(const EquipData& data);
     void SetEquipDataForWPs(EquipType type);  // That weapon of the chosen fighter, at its present level.

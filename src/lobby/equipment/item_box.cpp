@@ -1,6 +1,6 @@
 #include "lobby/equipment/item_box.h"
 
-#include "core/localize_controller.h"
+#include "lobby/texts.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -27,7 +27,7 @@ void ItemBox::SetItemBox(const EquipData& data, const Sprite* icon, const Sprite
 }
 
 void ItemBox::SetEquiped(bool isOn) {
-    _equippedText->text = LocalizeController::Instance().GetText(kEquippedCode);
+    _equippedText->text = LocalText(kEquippedCode);
     _blackScreenImage->SetActive(isOn);
     _equippedImage->SetActive(isOn);
 }

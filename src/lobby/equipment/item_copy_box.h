@@ -12,6 +12,9 @@ public:
         _face.Show(args.iconSprite, args.levelSprite, args.equipData.level);
     }
 
+    const EquipData& equipData() const { return args.equipData; }
+    const ItemBox* originItemBox() const { return args.originBox; }
+
     ItemArgs args;
 
     // Set by the scene.

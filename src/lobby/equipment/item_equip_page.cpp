@@ -4,10 +4,10 @@
 #include <span>
 
 #include "core/function.h"
-#include "core/localize_controller.h"
 #include "core/sprite_storage.h"
 #include "data/player_manager.h"
 #include "lobby/equipment/item_select_scene.h"
+#include "lobby/texts.h"
 #include "platform/services/log.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -20,8 +20,9 @@ constexpr float kDropReach = 1.5f;
 
 void MarkTileOf(const EquipedItemBox& slot, bool isEquipped) {
     if (slot.IsEmpty()) return;
-    if (ItemBox* tile = ItemSelectScene::Instance()->FindItemBox(*slot.equipData))
+    if (ItemBox* tile = ItemSelectScene::Instance()->FindItemBox(*slot.equipData)) {
         tile->SetEquiped(isEquipped);
+    }
 }
 
 }  // namespace
@@ -34,7 +35,7 @@ void ItemEquipPage::ShowCurrentEquipItems() {
 void ItemEquipPage::ShowWPItems(const CharacterData& fighter) {
     const PlayerManager& player = PlayerManager::Instance();
     const std::string name = Function::ToLower(fighter.name);
-    _nameText->text = LocalizeController::Instance().GetText(fighter.charNameLocalCode);
+    _nameText->text = LocalText(fighter.charNameLocalCode);
     _levelText->text = std::to_string(player.GetCharacterLevel(fighter.number));
     _characterCardImage->sprite = _spriteStorage->GetSpriteForKey("card_" + name);
     _cardCountText->text = std::to_string(player.GetCharacterCardCount(fighter.number));

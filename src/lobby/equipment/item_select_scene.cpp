@@ -8,7 +8,6 @@
 #include "lobby/equipment/item_equip_page.h"
 #include "lobby/equipment/item_upgrade_popup.h"
 #include "lobby/popup_controller.h"
-#include "lobby/widgets/custom_text.h"
 #include "platform/services/random.h"
 
 namespace thicket {
@@ -16,16 +15,11 @@ namespace {
 
 constexpr int kItemsPerSlot = 10;
 
-void LeaveFor(SceneIndex scene) {
-    PopupController::Instance().Clear();
-    SceneChanger::Instance().ChangeScene(scene);
-}
-
 }  // namespace
 
 void ItemSelectScene::OnCreate() {
     SceneInstance::OnCreate();
-    TranslateInPlace(_uiTextList);
+    TranslateFixedTexts();
 }
 
 void ItemSelectScene::OnStart() {
@@ -48,12 +42,6 @@ void ItemSelectScene::ShowCurrentEquipMark() {
     _equipPage->ShowCurrentEquipItems();
 }
 
-void ItemSelectScene::SetPlayerInfo() {
-    const PlayerInfoArgs info = PlayerManager::Instance().InfoArgs();
-    _goldText->text = std::to_string(info.gold);
-    _gemText->text = std::to_string(info.gem);
-}
-
 ItemBox& ItemSelectScene::AddNewItemBoxInList(const EquipData& data) {
     ItemBox& box = _list.Add(data);
     box.OnBoxTouchAEventListener.Add([this](const ItemArgs& args) { OnTouchItemBox(args); });
@@ -62,7 +50,7 @@ ItemBox& ItemSelectScene::AddNewItemBoxInList(const EquipData& data) {
 
 void ItemSelectScene::RemoveItemBoxInList(const EquipData& data) {
     OnTouchRemoveItemButton(data);
-    if (ItemBox* box = FindItemBox(data)) _list.ReturnToPool(*box);
+    if (ItemBox* box = FindItemBox(data)) ReturnToPool(*box);
 }
 
 void ItemSelectScene::OnTouchRemoveItemButton(const EquipData& data) {
@@ -105,12 +93,13 @@ void ItemSelectScene::ChangeUpgradePage(const EquipData& data) {
 }
 
 void ItemSelectScene::OnTouchHomeButton() {
-    DataController::Instance().isSceneAnimation = false;
-    LeaveFor(SceneIndex::MainMenu);
+    PopupController::Instance().Clear();
+    ReturnToMainMenu();
 }
 
 void ItemSelectScene::OnTouchCharChangeButton() {
-    LeaveFor(SceneIndex::CharacterSelect);
+    PopupController::Instance().Clear();
+    SceneChanger::Instance().ChangeScene(SceneIndex::CharacterSelect);
 }
 
 }  // namespace thicket

@@ -3,10 +3,10 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
 #include "core/singleton.h"
 #include "lobby/equipment/item_box_list.h"
+#include "lobby/lobby_screen.h"
 
 namespace thicket {
 
@@ -16,19 +16,21 @@ class EquipPopup;
 class ItemCopyBox;
 class ItemEquipPage;
 class ItemUpgradePopup;
-class SpriteStorage;
 struct EquipOptionData;
 struct Touch;
 
-class ItemSelectScene final : public SceneInstance<ItemSelectScene> {
+class ItemSelectScene final : public SceneInstance<ItemSelectScene>, public LobbyScreen {
 public:
+    static Camera* UICamera() { return Instance() ? Instance()->_uiCamera : nullptr; }
+
     void SortByGradeMain();  // Rebuilds the list and redraws the page.
     void ShowCurrentEquipMark();
-    void SetPlayerInfo();
+    void SetPlayerInfo() { ShowGoldAndGems(); }
 
     ItemBox* FindItemBox(const EquipData& data) const { return _list.Find(data); }
     ItemBox& AddNewItemBoxInList(const EquipData& data);
     void RemoveItemBoxInList(const EquipData& data);  // From the profile too.
+    void ReturnToPool(ItemBox& box) { _list.ReturnToPool(box); }
 
     void CallEquipPopup(const EquipData& data);
     void ChangeUpgradePage(const EquipData& data);
@@ -47,16 +49,12 @@ public:
 
     // Set by the scene.
     Camera* _uiCamera = nullptr;
-    Text* _goldText = nullptr;
-    Text* _gemText = nullptr;
     ItemEquipPage* _equipPage = nullptr;
     EquipPopup* _equipPopup = nullptr;
     EquipOptionPopup* _equipOptionPopup = nullptr;
     ItemUpgradePopup* _upgradePopup = nullptr;
     ItemCopyBox* copyBox = nullptr;
     ItemBoxList _list;
-    SpriteStorage* _spriteStorage = nullptr;
-    std::vector<Text*> _uiTextList;
 
 private:
     void OnCreate() override;
@@ -77,7 +75,6 @@ private:
     bool IsLifting(const Touch& touch) const;
     void Release();
     void EndDrag();
-    Vector2 WorldPointOf(const Touch& touch) const;
 
     bool _isCopyMove = false;  // From the press on a tile until that finger lifts.
     Vector2 _firstPos;         // The pressed tile, in the world.

@@ -22,11 +22,11 @@ constexpr float kTapReach = 1;
 // In screen units. By then the list knows whether the finger scrolls it.
 constexpr float kLeastTravel = 16;
 
-}  // namespace
-
-Vector2 ItemSelectScene::WorldPointOf(const Touch& touch) const {
-    return Vector2(Function::ScreenToWorldPosition(*_uiCamera, touch.position));
+Vector2 WorldPointOf(const Touch& touch) {
+    return Vector2(Function::ScreenToWorldPosition(*ItemSelectScene::UICamera(), touch.position));
 }
+
+}  // namespace
 
 void ItemSelectScene::OnTouchItemBox(const ItemArgs& args) {
     if (_isCopyMove || Input::Touches().empty()) return;
@@ -54,7 +54,7 @@ void ItemSelectScene::MoveCopy(const Touch& touch) {
     copyBox->SetPosition({WorldPointOf(touch), 0});
     if (copyBox->IsActive() || !IsLifting(touch)) return;
     copyBox->SetActive(true);
-    _equipPage->MarkDropSlot(copyBox->args.equipData.type);
+    _equipPage->MarkDropSlot(copyBox->equipData().type);
     _list._scrollView->scrollRect->Stop();
 }
 
@@ -68,13 +68,12 @@ bool ItemSelectScene::IsLifting(const Touch& touch) const {
 }
 
 void ItemSelectScene::Release() {
-    const ItemArgs& pressed = copyBox->args;
     const Vector2 point(copyBox->Position());
-    const bool isNearTile = Distance(point, Vector2(pressed.originBox->Position())) < kTapReach;
+    const bool isNearTile = Distance(point, Vector2(copyBox->originItemBox()->Position())) < kTapReach;
     if (!isNearTile && copyBox->IsActive()) {
-        _equipPage->SetEquipItemBox(pressed.equipData, point);
+        _equipPage->SetEquipItemBox(copyBox->equipData(), point);
     } else if (isNearTile && !_list._scrollView->scrollRect->HasScrolledSinceGrab()) {
-        CallEquipPopup(pressed.equipData);
+        CallEquipPopup(copyBox->equipData());
     }
     EndDrag();
 }

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "core/localize_controller.h"
 #include "data/levels.h"
 #include "data/player_manager.h"
+#include "lobby/texts.h"
 #include "platform/format.h"
 
 namespace thicket {
@@ -65,7 +65,7 @@ bool ItemStat::HasName() const {
 }
 
 std::string ItemStat::Name() const {
-    return LocalizeController::Instance().GetText(nameCode);
+    return LocalText(nameCode);
 }
 
 std::string ItemStat::ValueText() const {
@@ -82,10 +82,6 @@ std::vector<ItemStat> StatsOf(const EquipData& item) {
     const CharacterData& fighter = PlayerManager::Instance().CurrentCharacterData();
     return item.type == EquipType::WEAPON1 ? MainWeaponStats(fighter, item.level)
                                            : SubWeaponStats(fighter, item.level);
-}
-
-std::string PlainDecimal(float value) {
-    return Format("{:g}", value);
 }
 
 }  // namespace thicket

@@ -26,7 +26,4 @@ bool IsWeapon(EquipType type);
 // One for each line, from the top.
 std::vector<ItemStat> StatsOf(const EquipData& item);
 
-// As short as the number allows, such as 12.5 or 9.
-std::string PlainDecimal(float value);
-
 }  // namespace thicket

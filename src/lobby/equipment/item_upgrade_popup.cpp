@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "data/amounts.h"
 #include "data/data_controller.h"
 #include "data/levels.h"
 #include "data/player_manager.h"
 #include "lobby/equipment/item_select_scene.h"
 #include "lobby/equipment/item_stats.h"
+#include "platform/lists.h"
 #include "platform/services/log.h"
 
 namespace thicket {
@@ -38,6 +40,7 @@ void ItemUpgradePopup::SetUpgradeData(const EquipData& data) {
 
 void ItemUpgradePopup::FillList() {
     _list.Reset();
+    _deleteItemBoxList.clear();
     if (IsWeapon(_curEquipData->type)) return;
     for (const EquipData& item : SortedInventory()) {
         const bool isTarget = item.instanceCode == _curEquipData->instanceCode;
@@ -81,11 +84,12 @@ void ItemUpgradePopup::SetMaterials(const std::vector<EquipData>& materials) {
 }
 
 void ItemUpgradePopup::OnTouchItemBox(const EquipData& data) {
-    if (std::ranges::any_of(_upgradeDeleteBoxList,
-                            [&](const EquipedItemBox* slot) { return slot->Holds(data); })) {
+    ItemBox* tile = _list.Find(data);
+    if (Contains(_deleteItemBoxList, tile)) {
         PopInBox(data);
-    } else if (!_currentUpgradeTargetBox->Holds(data) && PushInBox(data)) {
-        if (ItemBox* tile = _list.Find(data)) tile->SetActive(false);
+    } else if (tile != nullptr && PushInBox(data)) {
+        tile->SetActive(false);
+        _deleteItemBoxList.push_back(tile);
     }
 }
 
@@ -99,11 +103,13 @@ bool ItemUpgradePopup::PushInBox(const EquipData& data) {
     return true;
 }
 
-void ItemUpgradePopup::PopInBox(EquipData data) {
+void ItemUpgradePopup::PopInBox(const EquipData& data) {
+    ItemBox* tile = _list.Find(data);
+    if (std::erase(_deleteItemBoxList, tile) > 0) tile->SetActive(true);
+
     std::vector<EquipData> materials = Materials();
     std::erase_if(materials, [&](const EquipData& item) { return item.instanceCode == data.instanceCode; });
-    SetMaterials(materials);
-    if (ItemBox* tile = _list.Find(data)) tile->SetActive(true);
+    SetMaterials(materials);  // From here on `data` may be gone, since a slot passes its own item.
     ShowOffer();
 }
 
@@ -120,7 +126,8 @@ ItemUpgradePopup::Offer ItemUpgradePopup::CurrentOffer() const {
         const int price = DataController::Instance().GetWeaponLevelupRequire(target.level);
         return {.needExp = price, .levels = 1, .price = price, .isComplete = true};
     }
-    const int held = target.exp + TotalExp();
+    int held = target.exp;
+    AddCapped(held, TotalExp());
     const int need = LevelupArgsOf(target).needExp;
     return {.heldExp = held,
             .needExp = need,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "lobby/equipment/equiped_item_box.h"
@@ -20,6 +21,8 @@ struct ItemUpgradeOptions {
 
     Text* nameText = nullptr;
     Text* valueText = nullptr;
+    std::string mainValue;  // What it is now.
+    std::string subValue;   // What the upgrade adds.
 };
 
 class ItemUpgradePopup final : public PopupBase {
@@ -29,7 +32,7 @@ public:
     void ClearUpList();       // No materials.
 
     bool PushInBox(const EquipData& data);  // False when it cannot be a material now.
-    void PopInBox(EquipData data);
+    void PopInBox(const EquipData& data);
 
     void OnTouchItemBox(const EquipData& data);
     void OnTouchUpgradeButton();
@@ -73,8 +76,12 @@ private:
     void LevelUpWeapon(const Offer& offer);
     void ShowUpgraded(const EquipData& data);
 
+    // In item_upgrade_popup_preview.cpp.
     void ShowOffer();
-    void ShowMainOption(int addedLevels);
+    void ShowMainOption();
+    float GetLvOption(std::size_t row) const;  // What one level adds.
+    void ShowLvOption(int levels);
+    void SetNextLevelOption();
     void SetExpProgress(const Offer& offer);
     void ShowTopLevel();
     void EnableUpgrade(bool isEnabled);
@@ -83,6 +90,8 @@ private:
     static constexpr Color _offColor = Color::Hex(0xA0A0A0);
 
     std::optional<EquipData> _curEquipData;
+    std::vector<ItemBox*>
+        _deleteItemBoxList;  // The list's tiles that are hidden while their items are materials.
 };
 
 }  // namespace thicket

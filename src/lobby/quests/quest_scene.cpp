@@ -1,21 +1,18 @@
 #include "lobby/quests/quest_scene.h"
 
-#include "core/function.h"
-#include "core/localize_controller.h"
-#include "core/scene_changer.h"
 #include "core/sprite_storage.h"
 #include "data/amounts.h"
-#include "data/data_controller.h"
 #include "data/player_manager.h"
 #include "data/quest_controller.h"
 #include "lobby/popup_controller.h"
 #include "lobby/quests/quest_box.h"
 #include "lobby/quests/quest_reward_popup.h"
+#include "lobby/texts.h"
 #include "lobby/widgets/custom_scroll_view.h"
-#include "lobby/widgets/custom_text.h"
 #include "platform/services/log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
 
 namespace thicket {
@@ -44,7 +41,7 @@ std::string Grant(const QuestScene::RewardArgs& reward) {
 }  // namespace
 
 void QuestScene::OnCreate() {
-    TranslateInPlace(_uiTextList);
+    TranslateFixedTexts();
 }
 
 void QuestScene::OnStart() {
@@ -82,9 +79,8 @@ void QuestScene::ClearAndListQuests() {
 }
 
 void QuestScene::AddRow(const QuestData& quest, int counter) {
-    const std::string title = LocalizeController::Instance().GetText(quest.localizeCode);
     QuestBox& row = _baseQuestBox.Copy(_scrollView->content->Object());
-    row.SetBox(Function::ReplaceMarker(title, quest.count), counter, quest.count);
+    row.SetBox(LocalText(quest.localizeCode, quest.count), counter, quest.count);
 }
 
 void QuestScene::ShowPointProgress(int current, int all) {
@@ -126,17 +122,6 @@ void QuestScene::OnTouchReceiveRewardButton(int idx) {
     OnOffBox(idx, false);
     SetPlayerInfo();
     QuestController::Instance().ReceiveQuestReward(idx);
-}
-
-void QuestScene::SetPlayerInfo() {
-    const PlayerInfoArgs info = PlayerManager::Instance().InfoArgs();
-    _goldText->text = std::to_string(info.gold);
-    _gemText->text = std::to_string(info.gem);
-}
-
-void QuestScene::OnTouchHomeButton() {
-    DataController::Instance().isSceneAnimation = false;
-    SceneChanger::Instance().ChangeScene(SceneIndex::MainMenu);
 }
 
 }  // namespace thicket

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/enums.h"
+#include "lobby/lobby_screen.h"
 #include "platform/scene/template.h"
 
 namespace thicket {
@@ -15,11 +16,10 @@ class Image;
 class QuestBox;
 class QuestRewardPopup;
 class Sprite;
-class SpriteStorage;
 class Text;
 struct QuestData;
 
-class QuestScene final : public Component {
+class QuestScene final : public Component, public LobbyScreen {
 public:
     // The share of the day's points at which each box opens.
     static constexpr std::array kMilestones{0.3f, 0.6f, 1.0f};
@@ -31,13 +31,12 @@ public:
     };
 
     void OnTouchReceiveRewardButton(int idx);
-    void OnTouchHomeButton();
+    void OnTouchHomeButton() { ReturnToMainMenu(); }
     void OnOffBox(int idx, bool isOn);
     void ShowPointProgress(int current, int all);
-    void SetPlayerInfo();
+    void SetPlayerInfo() { ShowGoldAndGems(); }
 
     // Set by the scene.
-    SpriteStorage* _spriteStorage = nullptr;
     CustomScrollView* _scrollView = nullptr;
     Template<QuestBox> _baseQuestBox;
     Image* _fillImage = nullptr;
@@ -45,12 +44,9 @@ public:
     std::array<Button*, kBoxCount> _rewardBoxButtons{};
     std::array<Image*, kBoxCount> _rewardImages{};
     std::array<Text*, kBoxCount> _rewardTexts{};
-    Text* _goldText = nullptr;
-    Text* _gemText = nullptr;
     QuestRewardPopup* _rewardPopup = nullptr;
     Text* _rewardTitleText = nullptr;
     Image* _rewardImage = nullptr;
-    std::vector<Text*> _uiTextList;
 
 private:
     void OnCreate() override;

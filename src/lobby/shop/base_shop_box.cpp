@@ -1,10 +1,9 @@
 #include "lobby/shop/base_shop_box.h"
 
-#include "core/localize_controller.h"
 #include "data/data_controller.h"
 #include "lobby/shop/reward_text.h"
 #include "lobby/shop/shop_scene.h"
-#include "platform/format.h"
+#include "lobby/texts.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -21,11 +20,12 @@ const CharacterData& FighterOnCard(int id) {
 }  // namespace
 
 void BaseShopBox::SetText() {
-    const LocalizeController& texts = LocalizeController::Instance();
-    if (rewardType == RewardType::CHARCARD)
-        _titleText->text = texts.GetText(FighterOnCard(reward).charNameLocalCode);
-    if (rewardType == RewardType::COIN) _titleText->text = RewardText(rewardType, reward);
-    _priceText->text = cashType == CashType::NONE ? texts.GetText(kFreeCode) : Format("{}", price);
+    if (rewardType == RewardType::CHARCARD) {
+        _titleText->text = LocalText(FighterOnCard(reward).charNameLocalCode);
+    } else if (rewardType == RewardType::COIN) {
+        _titleText->text = RewardText(rewardType, reward);
+    }
+    _priceText->text = cashType == CashType::NONE ? LocalText(kFreeCode) : PlainDecimal(price);
 }
 
 void BaseShopBox::SetCharacterReward() {

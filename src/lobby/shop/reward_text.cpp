@@ -1,7 +1,6 @@
 #include "lobby/shop/reward_text.h"
 
-#include "core/function.h"
-#include "core/localize_controller.h"
+#include "lobby/texts.h"
 
 namespace thicket {
 namespace {
@@ -21,7 +20,7 @@ std::string_view TextCodeOf(RewardType kind) {
 }  // namespace
 
 std::string RewardText(RewardType kind, std::string_view amount) {
-    return Function::ReplaceMarker(LocalizeController::Instance().GetText(TextCodeOf(kind)), amount);
+    return LocalText(TextCodeOf(kind), amount);
 }
 
 std::string RewardText(RewardType kind, int amount) {

@@ -1,7 +1,6 @@
 #include "lobby/shop/shop_scene.h"
 
 #include "core/function.h"
-#include "core/scene_changer.h"
 #include "core/sprite_storage.h"
 #include "data/data_controller.h"
 #include "data/player_manager.h"
@@ -11,14 +10,14 @@
 #include "lobby/shop/shop_purchase_chest_popup.h"
 #include "lobby/shop/shop_purchase_single_popup.h"
 #include "lobby/widgets/custom_scroll_view.h"
-#include "lobby/widgets/custom_text.h"
 #include "platform/format.h"
+#include "platform/ui/text.h"
 
 namespace thicket {
 
 void ShopScene::OnCreate() {
     SceneInstance::OnCreate();
-    TranslateInPlace(_uiTextList);
+    TranslateFixedTexts();
 }
 
 void ShopScene::OnStart() {
@@ -35,8 +34,9 @@ void ShopScene::OnFrame() {
 }
 
 void ShopScene::FillChestBoxes() {
-    for (int type = 0; ShopBox1x2 * box : _chestBoxArray) {
-        box->SetChestBoxData(DataController::Instance().ShopChestArgs(static_cast<ChestType>(type++)));
+    for (std::size_t type = 0; type < _chestBoxArray.size(); ++type) {
+        _chestBoxArray[type]->SetChestBoxData(
+            DataController::Instance().ShopChestArgs(static_cast<ChestType>(type)));
     }
 }
 
@@ -51,11 +51,6 @@ void ShopScene::FillDailyBoxes() {
         box.SetShopItemData();
         box.OnOffBox(!today.todayBuys.at(slot));
     }
-}
-
-void ShopScene::ShowPlayerInfo() {
-    _goldText->text = std::to_string(PlayerManager::Instance().InfoArgs().gold);
-    ShowPlayerGem();
 }
 
 void ShopScene::ShowPlayerGem() {
@@ -85,8 +80,7 @@ void ShopScene::PurchaseEnd(const Sprite* sprite, std::string name) {
 void ShopScene::OnTouchHomeButton() {
     PlayerManager::Instance().SaveData();
     DataController::Instance().SaveDailyShopData();
-    DataController::Instance().isSceneAnimation = false;
-    SceneChanger::Instance().ChangeScene(SceneIndex::MainMenu);
+    ReturnToMainMenu();
 }
 
 const Sprite* ShopScene::GetCharacterCardImage(std::string_view name) const {

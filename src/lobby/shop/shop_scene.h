@@ -7,6 +7,7 @@
 
 #include "core/enums.h"
 #include "core/singleton.h"
+#include "lobby/lobby_screen.h"
 
 namespace thicket {
 
@@ -19,12 +20,10 @@ class ShopNotEnoughPopup;
 class ShopPurchaseChestPopup;
 class ShopPurchaseSinglePopup;
 class Sprite;
-class SpriteStorage;
-class Text;
 
-class ShopScene final : public SceneInstance<ShopScene> {
+class ShopScene final : public SceneInstance<ShopScene>, public LobbyScreen {
 public:
-    void ShowPlayerInfo();
+    void ShowPlayerInfo() { ShowGoldAndGems(); }
     void ShowPlayerGem();
 
     void CallSingleShopPopup(const Sprite* sprite, CashType type, float price, RewardType rewardType,
@@ -40,19 +39,15 @@ public:
     const Sprite* GetCashSprite(CashType type) const;
 
     // Set by the scene.
-    SpriteStorage* _spriteStorage = nullptr;
     ShopPurchaseSinglePopup* singlePopup = nullptr;
     ShopPurchaseChestPopup* chestPopup = nullptr;
     PurchaseClearPopup* clearPopup = nullptr;
     ShopNotEnoughPopup* notEnoughPopup = nullptr;
-    Text* _goldText = nullptr;
-    Text* _gemText = nullptr;
     CustomScrollView* _scrollView = nullptr;
     std::vector<ShopBox1x2*> _chestBoxArray;  // In the order of the chest types.
     std::vector<ShopBox1x1*> _dailyBoxArray;  // The fixed offer, then the day's cards.
     std::vector<ShopBox1x1*> _singleKeyBoxArray;
     std::vector<BaseShopBox*> _goldBoxArray;
-    std::vector<Text*> _uiTextList;
 
 private:
     void OnCreate() override;

@@ -13,8 +13,4 @@ void CustomText::OnStart() {
     if (selfTranslate && autoTranslation) Translate();
 }
 
-void TranslateInPlace(const std::vector<Text*>& labels) {
-    for (Text* label : labels) label->text = LocalizeController::Instance().GetText(label->text);
-}
-
 }  // namespace thicket

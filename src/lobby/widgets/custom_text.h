@@ -3,7 +3,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/ui/text.h"
 
@@ -21,8 +20,5 @@ public:
 private:
     void OnStart() override;
 };
-
-// For a screen's fixed labels, each of which holds a text code until then.
-void TranslateInPlace(const std::vector<Text*>& labels);
 
 }  // namespace thicket

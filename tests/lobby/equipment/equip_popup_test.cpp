@@ -9,7 +9,20 @@ using enum EquipType;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-using ItemDetails = EquipmentTest;
+class ItemDetails : public EquipmentTest {
+protected:
+    ItemDetails() {
+        SetCells("ItemDatas", "2102",
+                 {{"HP", "12"}, {"HPLvUp", "1.5"}, {"SKReload", "2"}, {"SKRLvUp", "0.1"}});
+        SetCells("ItemDatas", "2103", {{"HP", "0"}, {"SKReload", "4"}});
+        SetCells("ItemDatas", "2201", {{"HP", "25"}, {"HPLvUp", "2.5"}, {"HPRegen", "2"}});
+        SetCells("ItemDatas", "2309", {{"HP", "35"}, {"HPLvUp", "3"}, {"MoveSpeed", "0.5"}});
+        SetCells("ItemDatas", "2401", {{"WP1Damage", "3"}, {"WP1DamageUpgrade", "0.3"}});
+        SetCells("ItemDatas", "2408",
+                 {{"Option01", "3006"}, {"OpNum01", "3"}, {"Option02", "3003"}, {"OpNum02", "1"}});
+        SetCells("ItemOptionDatas", "3006", {{"Power", "3"}, {"PowerLvUp", "2"}});
+    }
+};
 
 TEST_F(ItemDetails, ListTheStatsThatGearHasAtItsLevel) {
     const std::pair<EquipData, Texts> cases[] = {

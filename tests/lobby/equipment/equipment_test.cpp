@@ -21,8 +21,9 @@ EquipmentTest::Texts EquipmentTest::SpriteKeysIn(std::string_view list) {
 
 Vector2 EquipmentTest::TileOf(const EquipData& item, std::string_view list) {
     for (const ItemBox* tile : Element(list).FindAllInTree<ItemBox>()) {
-        if (tile->IsRunning() && tile->equipData->instanceCode == item.instanceCode)
+        if (tile->IsRunning() && tile->equipData->instanceCode == item.instanceCode) {
             return CenterOf(tile->Object());
+        }
     }
     throw std::runtime_error(item.spriteKey + " has no tile");
 }

@@ -1,11 +1,10 @@
-// The equipment screen, reached from the main menu with gear that the test has given the player.
+// The equipment screen, reached from the main menu with gear that the test has given the Player().
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "data/equip_data.h"
-#include "data/player_manager.h"
 #include "support/lobby_test.h"
 
 namespace thicket {
@@ -14,9 +13,12 @@ class EquipmentTest : public LobbyTest {
 protected:
     using Texts = std::vector<std::string>;
 
-    EquipmentTest() { EnterMenu(); }
+    // A constructor may set the cells that its tests reckon with, however the shipped tables are tuned.
+    void SetUp() override {
+        Restart();
+        EnterMenu();
+    }
 
-    static PlayerManager& Player() { return PlayerManager::Instance(); }
     static const CharacterData& Fighter() { return Player().CurrentCharacterData(); }
     static EquipData Give(EquipType type, int number, int level = 1);
     void OpenScreen() { Tap("Equipment"); }

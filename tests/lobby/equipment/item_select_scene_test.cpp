@@ -19,21 +19,6 @@ protected:
         return helmets;
     }
 
-    void Hold(int finger, Vector2 point) {
-        InputFeed::FingerDown(finger, point);
-        RunFrames();
-    }
-
-    void Move(int finger, Vector2 point) {
-        InputFeed::FingerMove(finger, point);
-        RunFrames();
-    }
-
-    void Lift(int finger, Vector2 point) {
-        InputFeed::FingerUp(finger, point);
-        RunFrames();
-    }
-
     static Vector2 HelmetSlot() { return CenterOf(Element("SlotHelmet")); }
     static bool IsCarrying() { return Find("CarriedItem") != nullptr; }
     static bool IsPopupOpen() { return PopupController::Instance().Peek() != nullptr; }
@@ -166,10 +151,10 @@ TEST_F(EquipmentScreen, APopupOpenedByAnotherFingerEndsTheDrag) {
 TEST_F(EquipmentScreen, LeadsHomeAndToTheFighters) {
     OpenScreen();
     Tap("Home");
-    EXPECT_EQ(ActiveScene(), SceneIndex::MainMenu);
+    EXPECT_EQ(CurrentScene(), SceneIndex::MainMenu);
     OpenScreen();
     Tap("ChangeFighter");
-    EXPECT_EQ(ActiveScene(), SceneIndex::CharacterSelect);
+    EXPECT_EQ(CurrentScene(), SceneIndex::CharacterSelect);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include "data/data_controller.h"
+#include <limits>
+
 #include "lobby/equipment/equipment_test.h"
-#include "platform/ui/button.h"
 
 namespace thicket {
 namespace {
@@ -10,6 +10,15 @@ using testing::ElementsAre;
 
 class ItemUpgrade : public EquipmentTest {
 protected:
+    ItemUpgrade() {
+        SetCells("ItemDatas", "2101", {{"HP", "20"}, {"HPLvUp", "2"}});
+        SetCells("ItemDatas", "2107", {{"HP", "55"}, {"HPLvUp", "4"}, {"SKReload", "4"}, {"SKRLvUp", "0.2"}});
+        SetCells("ItemDatas", "2401", {{"WP1Damage", "3"}, {"WP1DamageUpgrade", "0.3"}});
+        SetCells("ItemexpDatas", "Normal", {{"1", "50"}, {"29", "330"}});
+        SetCells("ItemexpDatas", "Rare", {{"1", "100"}, {"3", "140"}});
+        SetCells("ItemexprewardDatas", "Normal", {{"1", "60"}, {"5", "190"}, {"30", "2815"}});
+    }
+
     void OpenUpgrade(const EquipData& item, const std::vector<EquipData>& materials = {}) {
         OpenScreen();
         Tap(TileOf(item));
@@ -24,7 +33,7 @@ protected:
     }
 
     void Upgrade() { Tap("UpgradePopup/Upgrade"); }
-    static bool CanUpgrade() { return Element("UpgradePopup/Upgrade").Get<Button>().interactable; }
+    static bool CanUpgrade() { return CanPress("UpgradePopup/Upgrade"); }
     static int Gold() { return Player().InfoArgs().gold; }
 
     // The level, the next one, the experience held and needed, and the price.
@@ -32,8 +41,6 @@ protected:
         return Format("{}>{} {}/{} for {}", TextOf("Levels/Current"), TextOf("Levels/Next"), TextOf("Held"),
                       TextOf("Needed"), TextOf("Price/Amount"));
     }
-
-    static std::string Green(std::string_view text) { return Format("<color=#00FF00FF>{}</color>", text); }
 };
 
 TEST_F(ItemUpgrade, FeedingRaisesAWornItemOnceHoweverOftenItIsTapped) {
@@ -124,8 +131,15 @@ TEST_F(ItemUpgrade, GearStopsAtTheTopLevel) {
     EXPECT_FALSE(CanUpgrade());
 }
 
+TEST_F(ItemUpgrade, ExperienceFromASaveAtTheLargestNumberDoesNotWrapAround) {
+    const EquipData target = Give(HELMET, 1);
+    Player().LevelUpEquipData(target.instanceCode, 0, std::numeric_limits<int>::max());
+    OpenUpgrade(target, {Give(ARMOR, 1)});
+    EXPECT_EQ(Offer(), "1>MAX 2147483647/50 for 50");
+}
+
 TEST_F(ItemUpgrade, AWeaponRisesALevelForGoldWhileTheGoldLasts) {
-    const int price = DataController::Instance().GetWeaponLevelupRequire(1);
+    const int price = Data().GetWeaponLevelupRequire(1);
     Player().GetGold(price + 1);
     Give(HELMET, 1);
     OpenUpgrade("SlotWeapon2");
@@ -151,7 +165,7 @@ TEST_F(ItemUpgrade, AWeaponStopsAtTheTopLevel) {
     EXPECT_EQ(Offer(), "30>MAX 0/MAX for MAX");
     EXPECT_THAT(TextsUnder("Values"),
                 ElementsAre(Format("{:g}", Fighter().wp1Damage + 29 * Fighter().wp1DamageUpgrade)));
-    EXPECT_EQ(Gold(), 1'000'000 - DataController::Instance().GetWeaponLevelupRequire(29));
+    EXPECT_EQ(Gold(), 1'000'000 - Data().GetWeaponLevelupRequire(29));
 }
 
 }  // namespace

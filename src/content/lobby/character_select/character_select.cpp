@@ -4,7 +4,7 @@
 #include "content/lobby/character_select/fighter_ring.h"
 #include "content/ui/lobby_frame.h"
 #include "content/ui/screen.h"
-#include "lobby/character_select_scene.h"
+#include "lobby/character_select/character_select_scene.h"
 #include "lobby/circular_list/circular_scroll_view.h"
 
 namespace thicket {
@@ -23,18 +23,14 @@ void AddArrows(SceneObject& info, CircularScrollView& ring) {
 }  // namespace
 
 void BuildCharacterSelectScene(SceneObject& scene) {
-    SpriteStorage& sprites = AddSpriteStorage(scene);
-    auto& screen = scene.AddChild("CharacterSelectScene").Add<CharacterSelectScene>();
-    screen._spriteStorage = &sprites;
+    auto& screen = AddScreenController<CharacterSelectScene>(scene);
 
     SceneObject& canvas = AddScreenCanvas(scene, AddInterfaceCamera(scene));
     AddFighterRing(scene, canvas, screen);
     AddFighterInfo(canvas, screen);
     AddArrows(*screen._charInfoCanvas, *screen._characterScrollView);
 
-    const TopBar top = AddTopBar(canvas, Code("24000"), [&screen] { screen.OnTouchBackButton(); });
-    screen._goldText = &top.gold;
-    screen._gemText = &top.gem;
+    AddTopBar(canvas, screen, Code("24000"), [&screen] { screen.OnTouchBackButton(); });
     screen._uiTextList = TakeCodedLabels(canvas);
 }
 

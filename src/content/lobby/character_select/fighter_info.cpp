@@ -2,7 +2,7 @@
 
 #include "content/ui/elements.h"
 #include "content/ui/lobby_frame.h"
-#include "lobby/character_select_scene.h"
+#include "lobby/character_select/character_select_scene.h"
 
 namespace thicket {
 namespace {
@@ -29,9 +29,7 @@ void AddNamePlate(SceneObject& canvas, CharacterSelectScene& screen) {
     const Image& plate =
         AddImage(canvas, "NamePlate", At(Anchor::Bottom, {6, kUpperRowY + 6}, {236, 54}), "bar_track");
     screen._nameText = &AddLabel(plate, "Name", Stretch({.left = 54, .right = 22}), "", {.size = 34});
-    const Image& badge =
-        AddImage(plate, "Badge", At(Anchor::Left, {-14, 0}, {68, 68}), "round_badge", Palette::kViolet);
-    screen._levelText = &AddLabel(badge, "FighterLevel", Stretch({8, 10, 8, 6}), "", {.size = 30});
+    screen._levelText = &AddLevelBadge(plate, At(Anchor::Left, {-14, 0}, {68, 68}));
     screen._charNameUIObject = &plate.Object();
 }
 

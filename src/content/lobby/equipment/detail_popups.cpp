@@ -53,8 +53,9 @@ void AddOptions(EquipPopup& popup, UiParent body, ItemSelectScene& screen) {
                                     {.size = 24, .color = Palette::kLilac, .isOutlined = false})
                                .Object();
     const LayoutGroup& rows = AddGroup(well, "Rows", Stretch(), LayoutGroup::Flow::Row, {4, 0});
-    for (std::size_t i = 0; i < kOptionRows; ++i)
+    for (std::size_t i = 0; i < kOptionRows; ++i) {
         popup._subOptionObjectArray.push_back(AddOptionRow(rows, i, screen));
+    }
 }
 
 // A double tap must cost nothing. So Remove never lies over a tile or a gear slot, whose tap opens this
@@ -65,10 +66,12 @@ void AddButtons(EquipPopup& popup, UiParent body) {
     popup._removeButton =
         &AddButton(row, "Remove", Sized({112, 88}), {ButtonColor::Red, Code("21022"), "icon_trash", 19, true},
                    [&popup] { popup.OnTouchRemoveButton(); });
-    popup._equipText = &LabelOf(AddButton(row, "Equip", Sized({264, 88}), {.text = "-", .textSize = 32},
-                                          [&popup] { popup.OnTouchEquipButton(); }));
-    AddButton(row, "Upgrade", Sized({264, 88}), {ButtonColor::Orange, Code("21023"), "icon_upgrade", 32},
-              [&popup] { popup.OnTouchUpgradeButton(); });
+    popup._equipButton = &AddButton(row, "Equip", Sized({264, 88}), {.text = "-", .textSize = 32},
+                                    [&popup] { popup.OnTouchEquipButton(); });
+    popup._equipText = &LabelOf(*popup._equipButton);
+    popup._upgradeButton =
+        &AddButton(row, "Upgrade", Sized({264, 88}), {ButtonColor::Orange, Code("21023"), "icon_upgrade", 32},
+                   [&popup] { popup.OnTouchUpgradeButton(); });
 }
 
 }  // namespace

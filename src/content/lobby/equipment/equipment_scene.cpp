@@ -45,9 +45,7 @@ ItemCopyBox& AddCopyBox(UiParent canvas) {
 }  // namespace
 
 void BuildEquipmentScene(SceneObject& scene) {
-    SpriteStorage& sprites = AddSpriteStorage(scene);
-    ItemSelectScene& screen = scene.AddChild("ItemSelectScene").Add<ItemSelectScene>();
-    screen._spriteStorage = &sprites;
+    auto& screen = AddScreenController<ItemSelectScene>(scene);
     screen._uiCamera = &AddInterfaceCamera(scene);
 
     SceneObject& canvas = AddScreenCanvas(scene, *screen._uiCamera);
@@ -57,9 +55,7 @@ void BuildEquipmentScene(SceneObject& scene) {
         canvas, Between({0, 0}, {kPageShare, 1}, {kScreenMargin, kBottom, -kPageExtra, kTop}), screen);
     screen._list = AddInventory(
         canvas, Between({kPageShare, 0}, {1, 1}, {kPageExtra + kGap, kBottom, kScreenMargin, kTop}));
-    const TopBar bar = AddTopBar(canvas, Code("21000"), [&screen] { screen.OnTouchHomeButton(); });
-    screen._goldText = &bar.gold;
-    screen._gemText = &bar.gem;
+    AddTopBar(canvas, screen, Code("21000"), [&screen] { screen.OnTouchHomeButton(); });
     screen.copyBox = &AddCopyBox(canvas);
 
     screen._equipPopup = &AddEquipPopup(canvas, screen);

@@ -61,9 +61,7 @@ EquipedItemBox& AddSlot(UiParent page, const SlotPlan& plan) {
 
 void AddHeading(ItemEquipPage& page) {
     SceneObject& heading = AddElement(page, "Heading", Across(Anchor::Top, -16, 60, 18));
-    const Image& badge =
-        AddImage(heading, "Badge", At(Anchor::Left, {}, {58, 58}), "round_badge", Palette::kViolet);
-    page._levelText = &AddLabel(badge, "Level", Stretch(7), {}, {.size = 28});
+    page._levelText = &AddLevelBadge(heading, At(Anchor::Left, {}, {58, 58}));
     page._nameText =
         &AddLabel(heading, "Name", Stretch({.left = 68, .right = 140}), {}, {38, Color::White, Anchor::Left});
     page._cardCountText = &AddCounter(heading, "Cards", At(Anchor::Right, {}, {124, 44}), "icon_card");

@@ -1,8 +1,8 @@
-#include "content/lobby/shop.h"
+#include "content/lobby/shop/shop.h"
 
 #include "content/lobby/chest_opening.h"
-#include "content/lobby/shop_boxes.h"
-#include "content/lobby/shop_popups.h"
+#include "content/lobby/shop/shop_boxes.h"
+#include "content/lobby/shop/shop_popups.h"
 #include "content/ui/elements.h"
 #include "content/ui/lobby_frame.h"
 #include "content/ui/screen.h"
@@ -99,19 +99,15 @@ void AddPage(SceneObject& canvas, ShopScene& shop) {
 }  // namespace
 
 void BuildShopScene(SceneObject& scene) {
-    SpriteStorage& sprites = AddSpriteStorage(scene);
-    ShopScene& shop = scene.AddChild("ShopScene").Add<ShopScene>();
-    shop._spriteStorage = &sprites;
+    auto& shop = AddScreenController<ShopScene>(scene);
 
     SceneObject& canvas = AddScreenCanvas(scene, AddInterfaceCamera(scene));
     AddLobbyBackdrop(canvas);
     AddPage(canvas, shop);
-    const TopBar top = AddTopBar(canvas, Code("20004"), [&shop] { shop.OnTouchHomeButton(); });
-    shop._goldText = &top.gold;
-    shop._gemText = &top.gem;
+    AddTopBar(canvas, shop, Code("20004"), [&shop] { shop.OnTouchHomeButton(); });
 
     AddShopPopups(canvas, shop);
-    ChestManager& chests = AddChestOpening(canvas, sprites);
+    ChestManager& chests = AddChestOpening(canvas, *shop._spriteStorage);
     for (ShopBox1x2* box : shop._chestBoxArray) box->_chestManager = &chests;
     shop._uiTextList = TakeCodedLabels(scene);
 }

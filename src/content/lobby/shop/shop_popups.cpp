@@ -1,7 +1,7 @@
-#include "content/lobby/shop_popups.h"
+#include "content/lobby/shop/shop_popups.h"
 
 #include "content/lobby/reward_notice.h"
-#include "content/lobby/shop_boxes.h"
+#include "content/lobby/shop/shop_boxes.h"
 #include "content/ui/elements.h"
 #include "content/ui/motion.h"
 #include "lobby/shop/purchase_clear_popup.h"

@@ -1,4 +1,4 @@
-#include "content/lobby/shop_boxes.h"
+#include "content/lobby/shop/shop_boxes.h"
 
 #include "content/ui/elements.h"
 #include "content/ui/motion.h"

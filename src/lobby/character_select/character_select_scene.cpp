@@ -1,11 +1,9 @@
-#include "lobby/character_select_scene.h"
+#include "lobby/character_select/character_select_scene.h"
 
-#include "core/scene_changer.h"
 #include "data/data_controller.h"
 #include "data/player_manager.h"
+#include "lobby/character_select/select_character.h"
 #include "lobby/circular_list/circular_scroll_view.h"
-#include "lobby/select_character.h"
-#include "lobby/widgets/custom_text.h"
 #include "platform/animation/animator.h"
 #include "platform/services/log.h"
 #include "platform/ui/button.h"
@@ -21,11 +19,11 @@ const Vector3 kZoomStep{0, 0, -0.03f};
 
 void CharacterSelectScene::OnCreate() {
     SceneInstance::OnCreate();
-    TranslateInPlace(_uiTextList);
+    TranslateFixedTexts();
 }
 
 void CharacterSelectScene::OnStart() {
-    ShowPlayerInfo();
+    ShowGoldAndGems();
     FillRing();
     _characterScrollView->OnScrollStopEventListener.Add([this] {
         // A snap that was still due goes off under the next drag, while the ring is far from rest.
@@ -118,11 +116,6 @@ void CharacterSelectScene::OnTouchSelectButton() {
     OnTouchBackButton();
 }
 
-void CharacterSelectScene::OnTouchBackButton() {
-    DataController::Instance().isSceneAnimation = false;
-    SceneChanger::Instance().ChangeScene(SceneIndex::MainMenu);
-}
-
 void CharacterSelectScene::OnTouchLevelupButton() {
     PlayerManager& player = PlayerManager::Instance();
     const CharacterData& data = *_centerCharacter->Data();
@@ -134,7 +127,7 @@ void CharacterSelectScene::OnTouchLevelupButton() {
     player.UseGold(cost->gold);
     player.LevelUpCharacter(data.number, true);
     SetCharacterInfo(data);
-    ShowPlayerInfo();
+    ShowGoldAndGems();
 }
 
 void CharacterSelectScene::OnTouchAddCardButton() {

@@ -1,11 +1,11 @@
 // What the character select screen tells about the centred fighter.
 #include "core/function.h"
-#include "core/localize_controller.h"
 #include "core/sprite_storage.h"
 #include "data/data_controller.h"
 #include "data/ingame_character_data.h"
 #include "data/player_manager.h"
-#include "lobby/character_select_scene.h"
+#include "lobby/character_select/character_select_scene.h"
+#include "lobby/texts.h"
 #include "platform/format.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -26,20 +26,7 @@ bool IsOwned(const CharacterData& data) {
 }
 
 std::string TextIfOwned(const CharacterData& data, std::string_view code) {
-    return IsOwned(data) ? LocalizeController::Instance().GetText(code) : kUnknown;
-}
-
-std::string TextWithNumber(std::string_view code, int number) {
-    return Function::ReplaceMarker(LocalizeController::Instance().GetText(code), number);
-}
-
-// Seven digits leave out the noise that sums of floats gather.
-std::string Shortest(float value) {
-    return Format("{:.7g}", value);
-}
-
-std::string Green(std::string_view text) {
-    return Function::GetColorRichText(text, Color::Green);
+    return IsOwned(data) ? LocalText(code) : kUnknown;
 }
 
 bool TakesExtraShots(ShootType type) {
@@ -58,12 +45,6 @@ bool CharacterSelectScene::CanLevelUp(const std::string& id) {
     const PlayerManager& player = PlayerManager::Instance();
     const std::optional<CharLevelUpCost> cost = NextLevelCost(id);
     return cost && player.IsEnoughCard(id, cost->cards) && player.IsEnoughGold(cost->gold);
-}
-
-void CharacterSelectScene::ShowPlayerInfo() {
-    const PlayerInfoArgs info = PlayerManager::Instance().InfoArgs();
-    _goldText->text = std::to_string(info.gold);
-    _gemText->text = std::to_string(info.gem);
 }
 
 void CharacterSelectScene::SetCharacterInfo(const CharacterData& data) {
@@ -89,21 +70,20 @@ void CharacterSelectScene::ShowStats(const CharacterData& data) {
     const int damageBonus = FloorToInt(geared.WP1DamageUp() * bare.WP1Damage() / 100);
     const int shots = (TakesExtraShots(data.wp1Type) ? geared : bare).WP1ShootCount();
 
-    _hpText->text = Format("{}({})", bare.hp, Green(Format("+ {}", geared.hp - bare.hp)));
+    _hpText->text = Format("{}({})", bare.hp, BonusText(Format("+ {}", geared.hp - bare.hp)));
     _damageText->text =
-        Format("{}({} / {})\n{}", Shortest(bare.WP1Damage()), Green(Format("+ {}", damageBonus)),
-               Green(Format("x {}", shots)), Shortest(bare.WP2Damage()));
-    _speedText->text = Format("{}({})", Shortest(bare.moveSpeed),
-                              Green(Format("+ {:.1f}", geared.moveSpeed - bare.moveSpeed)));
-    _criticalText->text = Shortest(geared.WP1Critical()) + "%";
+        Format("{}({} / {})\n{}", PlainDecimal(bare.WP1Damage()), BonusText(Format("+ {}", damageBonus)),
+               BonusText(Format("x {}", shots)), PlainDecimal(bare.WP2Damage()));
+    _speedText->text = Format("{}({})", PlainDecimal(bare.moveSpeed),
+                              BonusText(Format("+ {:.1f}", geared.moveSpeed - bare.moveSpeed)));
+    _criticalText->text = PlainDecimal(geared.WP1Critical()) + "%";
     _levelText->text = std::to_string(bare.level);
 }
 
 void CharacterSelectScene::ShowLevelRequirement(const CharacterData& data) {
     const std::optional<CharLevelUpCost> cost = NextLevelCost(data.number);
-    _levelRequireText->text = cost ? TextWithNumber(kCardsNeededCode, cost->cards) + ", " +
-                                         TextWithNumber(kGoldNeededCode, cost->gold)
-                                   : "";
+    _levelRequireText->text =
+        cost ? LocalText(kCardsNeededCode, cost->cards) + ", " + LocalText(kGoldNeededCode, cost->gold) : "";
     _lockedNotice->SetActive(!IsOwned(data));
     _topLevelNotice->SetActive(IsOwned(data) && !cost);
     _levelUpButton->interactable = CanLevelUp(data.number);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/singleton.h"
+#include "lobby/lobby_screen.h"
 
 namespace thicket {
 
@@ -14,14 +15,13 @@ class CircularScrollView;
 class Image;
 class ListBank;
 class SelectCharacter;
-class SpriteStorage;
 class Text;
 struct CharacterData;
 
-class CharacterSelectScene final : public SceneInstance<CharacterSelectScene> {
+class CharacterSelectScene final : public SceneInstance<CharacterSelectScene>, public LobbyScreen {
 public:
     void OnTouchSelectButton();
-    void OnTouchBackButton();
+    void OnTouchBackButton() { ReturnToMainMenu(); }
     void OnTouchLevelupButton();
 
     // The screen has no buttons for these.
@@ -30,7 +30,6 @@ public:
 
     // Set by the scene.
     CircularScrollView* _characterScrollView = nullptr;
-    SpriteStorage* _spriteStorage = nullptr;
     ListBank* _listBank = nullptr;
     std::vector<SelectCharacter*> _modelList;  // Inactive, and named like their rows.
     SceneObject* _charInfoCanvas = nullptr;
@@ -43,8 +42,6 @@ public:
     Text* _speedText = nullptr;
     Text* _levelText = nullptr;
     Text* _cardCountText = nullptr;
-    Text* _goldText = nullptr;
-    Text* _gemText = nullptr;
     Text* _fwNameText = nullptr;
     Text* _fwInfoText = nullptr;
     Text* _swNameText = nullptr;
@@ -60,7 +57,6 @@ public:
     Image* _skIconImage = nullptr;
     Button* _selectButton = nullptr;
     Button* _levelUpButton = nullptr;
-    std::vector<Text*> _uiTextList;
 
 private:
     void OnCreate() override;
@@ -73,9 +69,8 @@ private:
     Sequence ZoomIn(SceneObject* box);
     void OnOffCharacterInfo(bool isOn);
 
-    // In character_select_info.cpp.
+    // In character_select_scene_info.cpp.
     static bool CanLevelUp(const std::string& id);
-    void ShowPlayerInfo();
     void SetCharacterInfo(const CharacterData& data);
     void ShowStats(const CharacterData& data);
     void ShowLevelRequirement(const CharacterData& data);

@@ -1,12 +1,11 @@
 #include <set>
 
-#include "data/data_controller.h"
 #include "data/levels.h"
 #include "lobby/chests/chest_manager.h"
 #include "lobby/popup_controller.h"
+#include "lobby/shop/shop_test.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_rect.h"
-#include "shop_test.h"
 
 namespace thicket {
 namespace {
@@ -26,6 +25,7 @@ protected:
                      "Number,Class,Type,Appearance,Reward,Available\n"
                      "1,None,Charcard,1,1003,1\n"
                      "2,Rare,Item,1,2107,1");
+        SetCells("CharexpData", "Cards", {{"1", "2"}});
         Restart();
     }
 
@@ -41,10 +41,8 @@ protected:
 TEST_F(Chests, AllOfAPaidChestIsSavedInTheFrameThatOpensIt) {
     EnterMenuWithKeys(6, 0);
     const Vector2 chest = CenterOf(Element("NormalChest"));
-    InputFeed::FingerDown(0, chest);
-    RunFrames();
-    InputFeed::FingerUp(0, chest);
-    RunFrames();
+    Hold(0, chest);
+    Lift(0, chest);
 
     Restart();
     EnterMenu();
@@ -84,7 +82,7 @@ TEST_F(Chests, FighterAtTheTopLevelStillGetsTheCards) {
     for (int level = 1; level < kMaxLevel; ++level) Player().LevelUpCharacter("1003", false);
     Tap("RareChest");
     Tap("ChestReward/Box");
-    EXPECT_EQ(TextOf("CardTile/Level"), "30");
+    EXPECT_EQ(TextOf("CardTile/FighterLevel"), "30");
     EXPECT_EQ(TextOf("CardTile/Progress"), "MAX/MAX");
     EXPECT_EQ(Player().GetCharacterCardCount("1003"), 3);
 }
@@ -108,7 +106,7 @@ TEST_F(Chests, ShopListsWhatAChestHoldsAndSellsItForExactlyItsPrice) {
     EXPECT_EQ(TextOf("Chest0/Coins/Amount"), "120 ~ 120 Gold");
     EXPECT_EQ(TextOf("Chest0/Items/Amount"), "Gear x3");
     EXPECT_EQ(Find("Chest1/Coins"), nullptr);
-    Choose("Chest1");
+    ChooseOffer(*this, "Chest1");
     EXPECT_EQ(Find("ChestPopup/Items"), nullptr);
     EXPECT_EQ(TextOf("ChestPopup/Cards/Amount"), "Card x3 ~ 3");
 
@@ -123,7 +121,7 @@ TEST_F(Chests, ShopListsWhatAChestHoldsAndSellsItForExactlyItsPrice) {
 
 TEST_F(Chests, ChestThatIsNotForSaleIsRefused) {
     EnterShop(0, 100);
-    Choose("Chest2");
+    ChooseOffer(*this, "Chest2");
     EXPECT_EQ(Find("ChestPopup"), nullptr);
     EXPECT_FALSE(
         Element("ChestManager").Get<ChestManager>().OpenChestByGem(static_cast<int>(ChestType::Epic)));
@@ -134,7 +132,7 @@ using ShippedChests = ShopTest;
 
 TEST_F(ShippedChests, TilesOfEveryChestFitBetweenTitleAndButtonOnTheNarrowestScreen) {
     engine->SetWindowPixels({960, 720});
-    EnterShop(0, 1000);
+    EnterShop(0, 100'000);
     const auto areaOf = [](const SceneObject& element) { return element.Get<UiRect>().ScreenRect(); };
     for (int type = 0; type < static_cast<int>(ChestType::None); ++type) {
         Buy(Format("Chest{}", type));
@@ -149,9 +147,8 @@ TEST_F(ShippedChests, TilesOfEveryChestFitBetweenTitleAndButtonOnTheNarrowestScr
 
 TEST_F(ShippedChests, KeyCountersOfTheMenuAreFullExactlyWhenAChestOpens) {
     EnterMenu();
-    const DataController& data = DataController::Instance();
-    EXPECT_EQ(TextOf("NormalChest/Count"), Format("0/{}", data.GetChestRequireKey(ChestType::Normal)));
-    EXPECT_EQ(TextOf("RareChest/Count"), Format("0/{}", data.GetChestRequireKey(ChestType::Rare)));
+    EXPECT_EQ(TextOf("NormalChest/Count"), Format("0/{}", Data().GetChestRequireKey(ChestType::Normal)));
+    EXPECT_EQ(TextOf("RareChest/Count"), Format("0/{}", Data().GetChestRequireKey(ChestType::Rare)));
 }
 
 }  // namespace

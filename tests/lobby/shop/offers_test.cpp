@@ -1,8 +1,6 @@
-#include "shop_test.h"
-
-#include "data/data_controller.h"
 #include "lobby/popup_controller.h"
 #include "lobby/shop/base_shop_box.h"
+#include "lobby/shop/shop_test.h"
 
 namespace thicket {
 namespace {
@@ -10,6 +8,25 @@ namespace {
 class Shop : public ShopTest {
 protected:
     static BaseShopBox& Box(std::string_view name) { return Element(name).Get<BaseShopBox>(); }
+
+    void OpenShop(int gold = 0, int gems = 0) {
+        EnterShop(gold, gems);
+        SetTerms();
+    }
+
+    // For this visit the offers have these prices and amounts, however the shop's own are tuned.
+    static void SetTerms() {
+        for (const auto& [offer, price, reward] : {std::tuple("Daily0", 0, 10),
+                                                   {"NormalKeys", 150, 5},
+                                                   {"RareKeys", 450, 5},
+                                                   {"Gold0", 10, 150},
+                                                   {"Gold2", 80, 1500}}) {
+            Box(offer).price = price;
+            Box(offer).reward = reward;
+        }
+        Box("Daily2").price = 50;
+        Box("Daily3").price = 3;
+    }
 };
 
 TEST_F(Shop, EachOfferTakesItsPriceGrantsItsRewardAndSaysSo) {
@@ -25,7 +42,7 @@ TEST_F(Shop, EachOfferTakesItsPriceGrantsItsRewardAndSaysSo) {
         {"Gold0", {150, 80, 5, 5}, "150 Gold", "GEM_10 GOLD_150"},
         {"Gold2", {1650, 0, 5, 5}, "1500 Gold", "GEM_80 GOLD_1500"},
     };
-    EnterShop(600, 80);
+    OpenShop(600, 80);
     for (const auto& sale : sales) {
         SCOPED_TRACE(sale.offer);
         log.clear();
@@ -41,17 +58,18 @@ TEST_F(Shop, EachOfferTakesItsPriceGrantsItsRewardAndSaysSo) {
 
 TEST_F(Shop, DailyCardsUnlockAFighterThenAddCardsAndStaySoldOutUntilTomorrow) {
     EnterMenu();
-    DataController::Instance().DailyShopData().SetDailyCharacterCards({"1003", "1003", "1003"});
+    Data().DailyShopData().SetDailyCharacterCards({"1003", "1003", "1003"});
     Player().GetGold(50);
     Player().GetGem(3);
     Tap("Shop");
+    SetTerms();
     EXPECT_EQ(TextOf("Daily2/Title"), "Baba");
     for (const auto& [offer, event] :
          {std::pair("Daily1", "FREE"), {"Daily2", "GOLD_50"}, {"Daily3", "GEM_3"}}) {
         Buy(offer);
         EXPECT_EQ(CountLogged(Format("Purchase : {} CARD_1003_1", event)), 1);
         Press(Key::Back);
-        Choose(offer);
+        ChooseOffer(*this, offer);
         EXPECT_EQ(Find("SinglePopup"), nullptr);
     }
 
@@ -64,13 +82,13 @@ TEST_F(Shop, DailyCardsUnlockAFighterThenAddCardsAndStaySoldOutUntilTomorrow) {
 
     now = DateTime::Of(2026, 3, 4);
     Tap("Home");
-    EXPECT_FALSE(DataController::Instance().isSceneAnimation);
+    EXPECT_FALSE(Data().isSceneAnimation);
     Tap("Shop");
     EXPECT_EQ(Find("SoldOut"), nullptr);
 }
 
 TEST_F(Shop, PriceThatCannotBePaidChangesNothing) {
-    EnterShop(49, 2);
+    OpenShop(49, 2);
     for (const char* offer : {"Daily2", "Daily3", "NormalKeys", "Chest0", "Gold0"}) {
         SCOPED_TRACE(offer);
         Buy(offer);
@@ -84,7 +102,7 @@ TEST_F(Shop, PriceThatCannotBePaidChangesNothing) {
 }
 
 TEST_F(Shop, OfferWithAnUnknownRewardOrCurrencyIsRefusedBeforePayment) {
-    EnterShop(1000);
+    OpenShop(1000);
     Box("NormalKeys").rewardType = RewardType::SKIN;
     Box("RareKeys").cashType = CashType::KEY1;
     for (const char* offer : {"NormalKeys", "RareKeys"}) {
@@ -95,16 +113,16 @@ TEST_F(Shop, OfferWithAnUnknownRewardOrCurrencyIsRefusedBeforePayment) {
 }
 
 TEST_F(Shop, FastTapsAndTwoFingersBuyOnce) {
-    EnterShop(1000);
+    OpenShop(1000);
     TapTogether("NormalKeys/Buy", "RareKeys/Buy");
     TapTogether("Confirm", "Confirm");
     Tap("ClearPopup/OK");
 
-    Choose("NormalKeys");
+    ChooseOffer(*this, "NormalKeys");
     TapTogether("SinglePopup/Close", "Confirm");
     EXPECT_EQ(Held(), (Purse{850, 0, 5, 0}));
 
-    Choose("NormalKeys");
+    ChooseOffer(*this, "NormalKeys");
     const Vector2 confirm = CenterOf(Element("Confirm"));
     Tap(confirm);
     Tap(confirm);
@@ -114,11 +132,12 @@ TEST_F(Shop, FastTapsAndTwoFingersBuyOnce) {
 }
 
 TEST_F(Shop, PopupOpenedWhileLeavingDoesNotBlockTheNextScreen) {
-    EnterShop();
+    OpenShop();
     TapTogether("Home", "Daily0/Buy");
     Press(Key::Back);
     Tap("ExitPopup/Close");
     Tap("Shop");
+    SetTerms();
     Buy("Daily0");
     Tap("ClearPopup/OK");
     EXPECT_EQ(Find("ClearPopup"), nullptr);

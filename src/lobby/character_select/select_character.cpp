@@ -1,4 +1,4 @@
-#include "lobby/select_character.h"
+#include "lobby/character_select/select_character.h"
 
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/scene_object.h"
