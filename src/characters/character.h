@@ -42,7 +42,7 @@ public:
     void SetEnemyData();
     void ReadyMoveParticle(const Template<Particle>& dust);
     void InitInfoPanel();
-    void ResetData() { gameData = _data; }
+    void ResetData() { gameData = _data.Copy(); }
     const IngameCharacterData& Data() const { return _data; }
 
     // Life.

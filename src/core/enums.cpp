@@ -18,8 +18,9 @@ std::string_view NameOf(SceneIndex value) {
 }
 
 std::string_view NameOf(BuffType value) {
-    if (value < BuffType::ATKUP)
+    if (value < BuffType::ATKUP) {
         return NameAmong(value, "NONE", "SLOW", "STUN", "LOCK", "CHARM", "BLIND", "DOTDMG");
+    }
     return NameAmong(static_cast<int>(value) - static_cast<int>(BuffType::ATKUP), "ATKUP", "HEAL", "SPDUP");
 }
 

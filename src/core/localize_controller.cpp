@@ -18,8 +18,9 @@ void LocalizeController::OnStart() {
         data.ID = row.Text("Number");
         data.korean = row.Text("Kor");
         data.english = row.Text("Eng");
-        if (!_localizeDataDictionary.emplace(data.ID, data).second)
+        if (!_localizeDataDictionary.emplace(data.ID, data).second) {
             row.Fail("Number", "the code comes twice");
+        }
     }
 }
 

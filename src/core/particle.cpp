@@ -28,7 +28,9 @@ bool Particle::IsPlaying() const {
 }
 
 Sequence Particle::CallAtEnd(std::function<void()> action) {
-    while (IsPlaying()) co_await NextFrame();
+    while (IsPlaying()) {
+        co_await NextFrame();
+    }
     action();
 }
 

@@ -79,8 +79,9 @@ void SoundController::OnStart() {
 }
 
 const AudioClip* SoundController::FindClip(std::string_view name) const {
-    if (const auto found = _audioClipStorage.find(name); found != _audioClipStorage.end())
+    if (const auto found = _audioClipStorage.find(name); found != _audioClipStorage.end()) {
         return found->second;
+    }
     Log::Error("ERROR : Invalid filename : {}", name);
     return nullptr;
 }

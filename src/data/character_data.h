@@ -14,6 +14,8 @@ struct CharacterData : DataForm {
     CharacterData() = default;
     explicit CharacterData(const TableRow& row);
 
+    CharacterData Copy() const { return *this; }
+
     std::string number;
     std::string name;  // Also the key of its template and its sprites.
     int hp = 0;

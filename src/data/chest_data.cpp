@@ -50,8 +50,9 @@ ChestPurchaseDataArgs ReadChest(const TableRow& row) {
 }
 
 void AddToDraws(const ChestRewardDataArgs& reward, ChestData& data) {
-    if (reward.rewardType == RewardType::CHARCARD)
+    if (reward.rewardType == RewardType::CHARCARD) {
         data.allCardWeightTable.Add(reward.rewardCode, reward.appearance);
+    }
     if (reward.rewardType != RewardType::ITEM) return;
     data.allItemWeightTable.Add(reward.rewardCode, reward.appearance);
     if (reward.itemClass == ItemClass::Rare || reward.itemClass == ItemClass::Epic) {

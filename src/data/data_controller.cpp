@@ -53,12 +53,13 @@ void DataController::CheckReferences() const {
     if (!HasCharacter(kStartingCharacterId)) {
         FailTable(kCharacterTable, Format("row \"{}\" is missing", kStartingCharacterId));
     }
+    if (_chestData.allCardWeightTable.TotalWeight() <= 0) {
+        FailTable(ChestData::kRewardTable, "no card can be drawn");
+    }
     for (const auto& [key, reward] : _chestData.chestRewardDictionary) {
-        if (reward.available && reward.rewardType == RewardType::CHARCARD &&
-            !HasCharacter(reward.rewardCode)) {
-            FailCell(ChestData::kRewardTable, key, "Reward",
-                     Format("{} has no such fighter", kCharacterTable));
-        }
+        const bool isCardOnOffer = reward.available && reward.rewardType == RewardType::CHARCARD;
+        if (!isCardOnOffer || HasCharacter(reward.rewardCode)) continue;
+        FailCell(ChestData::kRewardTable, key, "Reward", Format("{} has no such fighter", kCharacterTable));
     }
 }
 
@@ -73,7 +74,7 @@ std::vector<const CharacterData*> DataController::CharacterDataList() const {
 }
 
 std::optional<EquipData> DataController::GetEquipData(std::string_view number) const {
-    if (const EquipData* item = _equipDataDictionary.Find(number)) return *item;
+    if (const EquipData* item = _equipDataDictionary.Find(number)) return item->Copy();
     return std::nullopt;
 }
 
@@ -82,7 +83,7 @@ std::optional<EquipData> DataController::GetEquipData(EquipType type, int level)
     Log::Info("{}", spriteKey);
     for (const auto& [number, item] : _equipDataDictionary) {
         if (item.spriteKey != spriteKey) continue;
-        EquipData copy = item;
+        EquipData copy = item.Copy();
         copy.SetNewInstanceCode();
         return copy;
     }

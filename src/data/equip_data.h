@@ -19,6 +19,8 @@ struct EquipData : DataForm {
     explicit EquipData(const EquipSaveData& saved);                 // Its item must be in the catalogue.
     EquipData(EquipType weaponType, const CharacterData& fighter);  // The fighter must be owned.
 
+    EquipData Copy() const { return *this; }
+
     // Made from the time, and different from every code in the inventory.
     void SetNewInstanceCode();
 

@@ -29,6 +29,8 @@ public:
     // The player's fighter: at the levels of the profile, wearing these items.
     IngameCharacterData(const CharacterData& charData, const std::vector<EquipData>& equipDataList);
 
+    IngameCharacterData Copy() const { return *this; }
+
     const WP1Args& Wp1Arg() const { return _wp1Data.args; }
     float WP1Damage() const { return Wp1Arg().damage; }
     float WP1DamageUp() const { return _wp1Data.wp1DamageUp; }  // In percent, from gear.

@@ -55,6 +55,7 @@ struct IngameWP1Data {
     IngameWP1Data() = default;
     IngameWP1Data(const CharacterData& charData, int weaponLevel);
 
+    IngameWP1Data Copy() const { return *this; }
     void SetEquipOptions(float rangeUp, float reloadDown, float speedUp, float damageUp, float criticalUp,
                          int extraShots, float dotDamage);
 
@@ -85,6 +86,7 @@ struct IngameWP2Data {
     IngameWP2Data() = default;
     IngameWP2Data(const CharacterData& charData, int weaponLevel);
 
+    IngameWP2Data Copy() const { return *this; }
     void SetEquipOptions(float reloadDown, float rangeUp, float effectRangeUp);
 
     int level = 0;

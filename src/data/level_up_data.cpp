@@ -30,14 +30,18 @@ private:
     Table _rows;
 };
 
+std::string FirstLevelWithoutAColumn(const TableRow& row) {
+    int level = 1;
+    while (row.Has(std::to_string(level))) ++level;
+    return std::to_string(level);
+}
+
 // Every column but the label is one step, in the order of the header.
 std::vector<std::string> StepColumns(const TableRow& row) {
     std::vector<std::string> columns = row.Columns();
     std::erase(columns, "Lv");
     if (columns.size() > kStepCount) row.Fail(columns[kStepCount], "there are more steps than levels");
-    for (int level = 1; columns.size() < kStepCount; ++level) {
-        if (!row.Has(std::to_string(level))) row.Fail(std::to_string(level), "a level step is missing");
-    }
+    if (columns.size() < kStepCount) row.Fail(FirstLevelWithoutAColumn(row), "a level step is missing");
     return columns;
 }
 

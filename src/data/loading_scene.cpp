@@ -1,6 +1,7 @@
 #include "data/loading_scene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/localize_controller.h"
 #include "core/particle_controller.h"
@@ -72,8 +73,10 @@ void LoadingScene::StartLoadingMainMenu() {
 }
 
 Sequence LoadingScene::ShowMainMenuAfterWait() {
-    float waited = 0;
-    while ((waited += TimeController::Instance().GlobalDeltaTime()) < kFinalWait) co_await NextFrame();
+    const TimeController& time = TimeController::Instance();
+    for (float waited = time.GlobalDeltaTime(); waited < kFinalWait; waited += time.GlobalDeltaTime()) {
+        co_await NextFrame();
+    }
     if (_async) _async->allowActivation = true;
 }
 

@@ -1,11 +1,13 @@
 #include "data/option_data.h"
 
-#include <algorithm>
+#include <array>
+
+#include "platform/lists.h"
 
 namespace thicket {
 namespace {
 
-constexpr SystemLanguage kKnownLanguages[] = {
+constexpr std::array kKnownLanguages{
     SystemLanguage::Chinese,
     SystemLanguage::English,
     SystemLanguage::Japanese,
@@ -18,7 +20,7 @@ constexpr SystemLanguage kKnownLanguages[] = {
 }  // namespace
 
 OptionData::OptionData(bool isBgmMute, bool isSfxMute) : BGMMute(isBgmMute), SFXMute(isSfxMute) {
-    if (std::ranges::count(kKnownLanguages, Device::Language()) > 0) Language = Device::Language();
+    if (Contains(kKnownLanguages, Device::Language())) Language = Device::Language();
 }
 
 }  // namespace thicket

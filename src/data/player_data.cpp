@@ -8,6 +8,9 @@
 namespace thicket {
 namespace {
 
+// Far more than any level needs, and leaves room for what a feeding adds to it.
+constexpr int kMostExp = 1'000'000'000;
+
 bool AreFightersUsable(const PlayerData& profile, const DataController& tables) {
     const auto isUsable = [&](const auto& entry) {
         const auto& [id, levels] = entry;
@@ -22,8 +25,9 @@ bool AreFightersUsable(const PlayerData& profile, const DataController& tables) 
 
 // An item that has left the catalogue is no fault of the profile.
 bool AreItemsUsable(const std::vector<EquipSaveData>& items) {
-    return std::ranges::all_of(items,
-                               [](const auto& item) { return IsValidLevel(item.level) && item.exp >= 0; });
+    return std::ranges::all_of(items, [](const EquipSaveData& item) {
+        return IsValidLevel(item.level) && item.exp >= 0 && item.exp <= kMostExp;
+    });
 }
 
 }  // namespace

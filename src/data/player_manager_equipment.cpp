@@ -89,8 +89,9 @@ void PlayerManager::EquippingEquipItem(const EquipData& data) {
     });
     _playerData.equippedList.emplace_back(data);
     Log::Info("{}", data.number);
-    for (const EquipData& worn : CurrentEquippedList())
+    for (const EquipData& worn : CurrentEquippedList()) {
         Log::Info("{} : {}", NameOf(worn.type), worn.instanceCode);
+    }
     SaveData();
 }
 

@@ -60,8 +60,9 @@ TEST_F(Helpers, MoveDates) {
         {5, TimeType::Sec, DateTime::Of(2024, 2, 29, 23, 30, 5)},
         {2000, TimeType::Milisec, DateTime::Of(2024, 2, 29, 23, 30, 2)},
     };
-    for (const auto& [value, unit, expected] : cases)
+    for (const auto& [value, unit, expected] : cases) {
         EXPECT_EQ(AddedTime(leapDay, value, unit).ticks, expected.ticks) << value;
+    }
 }
 
 TEST_F(Helpers, TellLayers) {

@@ -22,9 +22,10 @@ protected:
 };
 
 TEST_F(Sound, EffectPlayersGrowWithTheCrowdAndAreReused) {
-    for (const char* name : {"SFXPlayer0", "SFXPlayer1", "SFXPlayer2"})
+    for (const char* name : {"SFXPlayer0", "SFXPlayer1", "SFXPlayer2"}) {
         EXPECT_EQ(Shoot().Object().Name(), name);
-    RunFor(1);
+    }
+    RunFor(Shoot().Clip()->Seconds() + 0.1f);
     EXPECT_EQ(Shoot().Object().Name(), "SFXPlayer0");
 }
 

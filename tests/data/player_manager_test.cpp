@@ -168,6 +168,7 @@ TEST_F(Profile, UnreadableOneIsMovedAsideUnderAFreeName) {
              [](PlayerData& data) { data.ownCharacterDictionary.Add("1002", {}); },
              [](PlayerData& data) { data.characterCardDictionary.Add("9999", 1); },
              [](PlayerData& data) { data.ownEquipList[0].level = 0; },
+             [](PlayerData& data) { data.ownEquipList[0].exp = INT_MAX; },
              [](PlayerData& data) { data.gem = -1; },
              [](PlayerData& data) {
                  data.selectCharacterID = "9999";

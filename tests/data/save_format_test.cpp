@@ -173,11 +173,13 @@ private:
             Data().GetCharLevelupRequire(levels.level);
             EXPECT_GE(Player().GetCharacterCardCount(id), 0);
         }
-        for (const EquipData& item : Player().CopiedOwnEquipDataList())
+        for (const EquipData& item : Player().CopiedOwnEquipDataList()) {
             Data().GetItemLevelupArgs(item.itemClass, item.level);
+        }
         for (const std::string& id : Data().DailyShopData().todayCharCards) Data().GetCharacterForId(id);
-        for (const auto& [number, isCleared] : Quests().GetDailyQuests())
+        for (const auto& [number, isCleared] : Quests().GetDailyQuests()) {
             EXPECT_TRUE(Quests().GetQuestDataForKey(number));
+        }
         EXPECT_THAT(Quests().GetReceivedQuestReward(), testing::Each(testing::AnyOf(0, 1, 2)));
     }
 

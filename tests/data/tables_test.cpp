@@ -104,6 +104,14 @@ TEST_F(Tables, BrokenCellStopsTheStartNamingItsPlaceAndLosesNoProgress) {
     }
 }
 
+TEST_F(Tables, RewardsWithoutACardStopTheStartBeforeAChestCanSpoilTheProfile) {
+    ReplaceAsset("Datas/BoxrewardDatas.csv",
+                 "Number,Class,Type,Appearance,Reward,Available\n"
+                 "1,None,Charcard,0,1002,1\n2,None,Charcard,5,1003,0");
+    StartServices();
+    EXPECT_THAT(TakeFatalMessage(), HasSubstr("BoxrewardDatas: no card can be drawn"));
+}
+
 TEST_F(Tables, MissingLevelStepStopsTheStart) {
     ReplaceAsset("Datas/CharexpData.csv", "Lv,1,2,4\nCards,2,3,5");
     StartServices();

@@ -24,8 +24,9 @@ std::size_t SampleAt(double seconds) {
 }
 
 void AddTo(Track& track, const Track& sound, std::size_t start, float gain) {
-    for (std::size_t i = 0; i < sound.size() && start + i < track.size(); ++i)
+    for (std::size_t i = 0; i < sound.size() && start + i < track.size(); ++i) {
         track[start + i] += sound[i] * gain;
+    }
 }
 
 // The input again and again, each time quieter and duller.
@@ -50,8 +51,9 @@ Track Smeared(const Track& input, std::size_t delay) {
 
 Track Reverberation(const Track& input, std::size_t offset) {
     Track room(input.size());
-    for (const std::size_t delay : kEchoDelays)
+    for (const std::size_t delay : kEchoDelays) {
         AddTo(room, Echoes(input, delay + offset), 0, 1.0f / kEchoDelays.size());
+    }
     for (const std::size_t delay : kSmearDelays) room = Smeared(room, delay + offset);
     return room;
 }

@@ -87,8 +87,9 @@ std::vector<float> RenderLayer(const Layer& layer, const Note& note, float relea
         float value = WaveAt(layer.wave, phase, step, noise);
         phase += step - std::floor(phase + step);
 
-        if (layer.lowpass > 0)
+        if (layer.lowpass > 0) {
             value = lowpass.Lowpass(value, layer.lowpass * std::exp2(At(layer.opens, time)));
+        }
         if (layer.highpass > 0) value = highpass.Highpass(value, layer.highpass);
         const float attack = std::min(time / layer.attack, 1.0f);
         const float release = std::min((length - time) / releaseSeconds, 1.0f);

@@ -47,8 +47,9 @@ int WholeNumber(std::string_view text, const AssetLine& line) {
 // Such as "C4", "F#5" or "Bb2".
 float PitchOf(std::string_view name, const AssetLine& line) {
     const auto semitone = std::string_view("C D EF G A B").find(name.front());
-    if (semitone == std::string_view::npos || name.size() < 2)
+    if (semitone == std::string_view::npos || name.size() < 2) {
         line.Fail(Format("\"{}\" is not a note", name));
+    }
     const int accidental = static_cast<int>(name[1] == '#') - static_cast<int>(name[1] == 'b');
     const int octave = WholeNumber(name.substr(accidental == 0 ? 1 : 2), line);
     return static_cast<float>(12 * (octave + 1) + static_cast<int>(semitone) + accidental);
@@ -165,8 +166,9 @@ private:
     }
 
     void HoldUntil(double end, std::size_t firstHeld) {
-        for (std::size_t i = firstHeld; i < _score.notes.size(); ++i)
+        for (std::size_t i = firstHeld; i < _score.notes.size(); ++i) {
             _score.notes[i].length = end - _score.notes[i].start;
+        }
     }
 
     double TimeOf(std::size_t bar, std::size_t step, const Bar& steps) const {

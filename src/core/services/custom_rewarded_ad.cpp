@@ -1,22 +1,14 @@
 #include "core/services/custom_rewarded_ad.h"
 
-#include <algorithm>
-#include <limits>
+#include <functional>
 
+#include "data/amounts.h"
 #include "data/data_controller.h"
 #include "data/player_manager.h"
 #include "match/game_over_popup.h"
 #include "platform/services/log.h"
 
 namespace thicket {
-namespace {
-
-int Doubled(int coin) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{2} * coin, Limits::min(), Limits::max()));
-}
-
-}  // namespace
 
 CustomRewardedAd::CustomRewardedAd(std::string adUnitID) : GoogleAdsBase(std::move(adUnitID)) {
     Initialize();
@@ -105,7 +97,9 @@ void CustomRewardedAd::OnRewardedAdClosed(RewardedVideo& sender, const VideoEven
 
 // The gold is paid even when the result screen has gone in the meantime.
 void CustomRewardedAd::OnUserEarnedReward(RewardedVideo& sender, const VideoEventArgs& args) {
-    PlayerManager::Instance().GetGold(Doubled(rewardCoin));
+    int bonus = rewardCoin;
+    AddCapped(bonus, rewardCoin);
+    PlayerManager::Instance().GetGold(bonus);
     if (gameOverPopup) gameOverPopup->ShowReward(rewardCoin);
     OnEarnedRewardEvent.Raise(sender, args);
     Log::Info("보상 얻음\nType : {0}\t Amount : {1}", args.rewardType, args.rewardAmount);

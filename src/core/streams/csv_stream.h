@@ -9,6 +9,11 @@ namespace thicket::CSVStream {
 
 constexpr std::string_view kTableFolder = "Datas";
 
+// Where lines and fields end. The reader finds the same places by a scan of its own, which takes linear time
+// and no stack however long a line is.
+constexpr std::string_view LINE_SPLIT_RE = R"(\r\n|\n\r|\n|\r)";
+constexpr std::string_view SPLIT_RE = R"re(,(?=(?:[^"]*"[^"]*")*(?![^"]*")))re";
+
 // The asset "<dataPath>/<fileName>.csv". Without `allowNull`, lines whose first field is empty are skipped.
 // A missing asset, a repeated column and a repeated key are FatalErrors.
 Table ReadResources(std::string_view dataPath, std::string_view fileName, bool allowNull);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -13,6 +14,9 @@ constexpr std::int64_t kLastTick = 3'155'378'975'999'999'999;  // The end of the
 
 // References can name one record many times over; the tree may be only so much larger than the stream.
 constexpr std::size_t kMostGrowth = 4;
+
+// A value can take one byte of the stream and seventy of memory. An item of the inventory is five values.
+constexpr std::size_t kMostValues = 1'000'000;
 
 void Require(bool holds, const char* problem) {
     if (!holds) throw Malformed(problem);
@@ -39,7 +43,7 @@ public:
     // Of things that take at least a byte each.
     std::size_t Count() {
         const std::uint64_t count = Bits(4);
-        Require(count <= _rest.size(), "a count is larger than the stream");
+        Require(count <= std::min(_rest.size(), kMostValues), "a count is too large");
         return count;
     }
 
@@ -186,6 +190,7 @@ private:
     }
 
     Slot ReadSlot(const SlotType& type, int depth) {
+        Require(++_slotCount <= kMostValues, "the records hold too many values");
         if (type.primitive) return ReadPrimitive(type.name, *type.primitive);
         const RecordCode code = NextCode();
         if (code == RecordCode::Null) return {.name = type.name};
@@ -210,6 +215,7 @@ private:
 
     Value Link(const Slot& slot, int depth) {
         Require(depth <= kDeepestNesting, "the references nest too deeply");
+        Require(++_valueCount <= kMostValues, "the references name too many values");
         Spend(1);
         if (!slot.recordId) return {.kind = slot.kind, .number = slot.number, .memberName = slot.name};
 
@@ -228,6 +234,8 @@ private:
 
     Cursor _in;
     std::size_t _allowance;
+    std::size_t _slotCount = 0;
+    std::size_t _valueCount = 0;
     std::set<std::int32_t> _libraryIds;
     std::map<std::int32_t, ClassLayout> _classes;
     std::map<std::int32_t, Record> _records;

@@ -82,8 +82,9 @@ private:
 
     void PutTypeExtra(const Value& member) {
         const TypeCode type = TypeOf(member.kind);
-        if (type == TypeCode::Primitive || type == TypeCode::PrimitiveArray)
+        if (type == TypeCode::Primitive || type == TypeCode::PrimitiveArray) {
             PutCode(PrimitiveOf(member.kind));
+        }
         if (type == TypeCode::Class) {
             PutText(member.text);
             PutInt(kLibraryId);

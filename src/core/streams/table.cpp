@@ -4,16 +4,24 @@
 #include <cmath>
 #include <optional>
 
+#include "core/functions/texts.h"
 #include "platform/fault.h"
 #include "platform/format.h"
 
 namespace thicket {
 namespace {
 
+bool ContinuesALetter(char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
 // Keeps a message to one readable line, whatever the table holds.
 std::string Quoted(std::string_view text) {
     constexpr std::size_t kLongest = 40;
-    return Format("\"{}{}\"", text.substr(0, kLongest), text.size() > kLongest ? "..." : "");
+    if (text.size() <= kLongest) return Format("\"{}\"", text);
+    std::size_t length = kLongest;
+    while (length > 0 && ContinuesALetter(text[length])) --length;
+    return Format("\"{}...\"", text.substr(0, length));
 }
 
 template <class Number>
@@ -58,15 +66,7 @@ float TableRow::Float(std::string_view column) const {
 }
 
 std::vector<std::string> TableRow::List(std::string_view column) const {
-    std::vector<std::string> items(1);
-    for (const char letter : Text(column)) {
-        if (letter == '|') {
-            items.emplace_back();
-        } else {
-            items.back() += letter;
-        }
-    }
-    return items;
+    return Function::GetStringList(Text(column));
 }
 
 void TableRow::Fail(std::string_view column, std::string_view problem) const {

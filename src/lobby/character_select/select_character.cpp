@@ -13,7 +13,7 @@ void SelectCharacter::OnCreate() {
 
 void SelectCharacter::SetData(const CharacterData& data) {
     _data = &data;
-    gameData = data;
+    gameData = data.Copy();
 }
 
 void SelectCharacter::SetColor(Color color) {

@@ -109,10 +109,12 @@ TEST_F(RewardedAd, DroppedVideoStillReportsAndIsThenFreed) {
 }
 
 TEST_F(RewardedAd, NewManagerTakesOverWhileTheOldOneIsLoading) {
-    EXPECT_EQ(ad.adUnitId, "placeholder-rewarded-live");
+    ReplaceAsset("settings/advertising.txt", "test-unit trial\nlive-unit real\n");
+    Restart();
+    EXPECT_EQ(GoogleAdsManager::Instance().rewardedAd->adUnitId, "real");
     GoogleAdsManager::Create(true);
     RunFor(1);
-    EXPECT_EQ(GoogleAdsManager::Instance().rewardedAd->adUnitId, "placeholder-rewarded-test");
+    EXPECT_EQ(GoogleAdsManager::Instance().rewardedAd->adUnitId, "trial");
     EXPECT_EQ(CountLogged("보상형 광고 로드 성공"), 1);
 }
 

@@ -130,8 +130,9 @@ TEST(SaveReader, MakesOnlyTheRecordThatWasAskedFor) {
         {"another type", Class(2, "Note", {"version", "text"}, Bytes({0, 0, 8, 8})) + Int(3) + Int(4)},
         {"no object", TextRecord(2, "hi")},
     };
-    for (const auto& [name, records] : cases)
+    for (const auto& [name, records] : cases) {
         EXPECT_FALSE(BinaryStream::Deserialize<Note>(Stream(records))) << name;
+    }
 }
 
 TEST(SaveReader, RefusesStreamsThatWouldExhaustIt) {
@@ -143,6 +144,7 @@ TEST(SaveReader, RefusesStreamsThatWouldExhaustIt) {
         multiplying += Array(16, id, 100);
         for (int item = 0; item < 100; ++item) multiplying += Reference(id + 1);
     }
+    const auto nulls = [](int id) { return Array(16, id, 600'000) + std::string(600'000, 10); };
     const std::pair<const char*, std::string> cases[] = {
         {"a huge array", Array(15, 2, kHuge) + Bytes({8})},
         {"a negative length", Array(16, 2, -1)},
@@ -151,11 +153,14 @@ TEST(SaveReader, RefusesStreamsThatWouldExhaustIt) {
         {"deep nesting", nested},
         {"a cycle", NoteWith(Reference(2))},
         {"multiplying references", multiplying},
+        {"too many values", nulls(2) + nulls(3)},
+        {"too many values by reference", Array(16, 2, 2) + Reference(3) + Reference(3) + nulls(3)},
         {"a dangling reference", NoteWith(Reference(9))},
         {"a repeated id", NoteWith(TextRecord(2, "hi"))},
     };
-    for (const auto& [name, records] : cases)
+    for (const auto& [name, records] : cases) {
         EXPECT_THROW(Nrbf::Read(Stream(records)), Nrbf::Malformed) << name;
+    }
 }
 
 }  // namespace

@@ -53,8 +53,8 @@ TEST(CSVStream, EmptyLinesAreRowsOnlyWhenAllowed) {
 }
 
 TEST(CSVStream, SplitsAsTheRegularExpressionsDo) {
-    const std::regex lineBreak(R"(\r\n|\n\r|\n|\r)");
-    const std::regex separator(R"re(,(?=(?:[^"]*"[^"]*")*(?![^"]*")))re");
+    const std::regex lineBreak{std::string(CSVStream::LINE_SPLIT_RE)};
+    const std::regex separator{std::string(CSVStream::SPLIT_RE)};
     constexpr int kLength = 10;
     RandomGenerator random(1);
     for (int round = 0; round < 3000; ++round) {
@@ -77,8 +77,9 @@ TEST(CSVStream, SplitsAsTheRegularExpressionsDo) {
         ASSERT_EQ(table.size(), expected.size());
         for (const auto& [key, row] : table) {
             Texts cells;
-            while (row.Has(std::to_string(cells.size())))
+            while (row.Has(std::to_string(cells.size()))) {
                 cells.push_back(row.Text(std::to_string(cells.size())));
+            }
             ASSERT_EQ(cells, expected.At(key));
         }
     }
@@ -109,6 +110,11 @@ TEST(CSVStream, ErrorsNameTableRowAndColumn) {
     for (const std::string cell : {"", "1.5m", "nan", "inf", "1e99"}) {
         EXPECT_THAT([&] { Parse("Id,Age\n7," + cell).At("7").Float("Age"); }, fails("Age")) << cell;
     }
+}
+
+TEST(CSVStream, ErrorsShortenALongCellBetweenLetters) {
+    EXPECT_THAT([] { Parse("Id,Age\n7,가나다라마바사아자차카타파하").At("7").Int("Age"); },
+                ThrowsMessage<FatalError>(HasSubstr("타파...\"")));
 }
 
 TEST(CSVStream, NumbersIgnoreALocaleWithADecimalComma) {
