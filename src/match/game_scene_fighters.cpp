@@ -1,6 +1,7 @@
 // How a match brings its fighters onto the field.
 #include "characters/character.h"
 #include "core/function.h"
+#include "core/global.h"
 #include "core/sprite_storage.h"
 #include "match/ai/enemy_ctrl.h"
 #include "match/alpha_shading_camera.h"
@@ -10,6 +11,7 @@
 #include "match/game_scene.h"
 #include "match/player_ctrl.h"
 #include "platform/audio/audio_source.h"
+#include "platform/format.h"
 #include "platform/navigation/path_agent.h"
 #include "platform/render/camera.h"
 
@@ -28,9 +30,10 @@ void GameScene::CallPlayerCharacter(const std::string& id) {
     FollowWithCameras(player.Object());
 
     const std::string name = Function::ToLower(player.character->gameData.name);
-    joystickController->ChangeUIButtonImages({spriteStorage->GetSpriteForKey("primary_" + name),
-                                              spriteStorage->GetSpriteForKey("secondary_" + name),
-                                              spriteStorage->GetSpriteForKey("skill_" + name)});
+    joystickController->ChangeUIButtonImages(
+        {spriteStorage->GetSpriteForKey(Format(Global::FORMAT_NAME_FW_SPRITE, name)),
+         spriteStorage->GetSpriteForKey(Format(Global::FORMAT_NAME_SW_SPRITE, name)),
+         spriteStorage->GetSpriteForKey("skill_" + name)});
     joystickController->playerCtrler = &player;
     player.joystick = joystickController;
     player.Object().Add<AudioListener>();

@@ -1,7 +1,6 @@
 #include "content/fighters/roster_table.h"
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 #include "characters/roster/als.h"
@@ -26,6 +25,7 @@
 #include "characters/weapons/dagger.h"
 #include "characters/weapons/trailing_bullet.h"
 #include "characters/weapons/wifi.h"
+#include "core/function.h"
 #include "platform/format.h"
 
 namespace thicket {
@@ -91,9 +91,7 @@ constexpr FighterKit kRoster[] = {
 }  // namespace
 
 std::string FighterKit::AssetName() const {
-    std::string lower(name);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return lower;
+    return Function::ToLower(name);
 }
 
 std::span<const FighterKit> Roster() {
