@@ -14,7 +14,8 @@ namespace thicket {
 namespace {
 
 constexpr float kDistanceFromCamera = 10;
-constexpr float kOverhang = 40;  // How far badges and outlines may stick out of a scrolled element.
+constexpr float kOverhang = 40;           // How far badges and outlines may stick out of a scrolled element.
+constexpr float kWorldCanvasReach = 200;  // In screen units, from its origin.
 
 struct ScreenCanvases {
     std::vector<Canvas*> running;
@@ -30,6 +31,14 @@ struct Inherited {
 Rect Intersection(const Rect& a, const Rect& b) {
     const Vector2 min = glm::max(a.min, b.min);
     return {min, glm::max(min, glm::min(a.max, b.max))};
+}
+
+// A canvas that passes beside the camera has huge letters, which would be made and never seen.
+bool IsNearView(const Camera& camera, Vector3 point) {
+    const Vector3 seen = camera.WorldToScreen(point);
+    const Rect view = camera.ScreenRect();
+    return seen.z > 0 &&
+           Rect{view.min - kWorldCanvasReach, view.max + kWorldCanvasReach}.Contains(Vector2(seen));
 }
 
 class CanvasPainting {
@@ -112,6 +121,7 @@ void Canvas::FitToScreen() {
 
 void Canvas::Paint(Painter& painter) const {
     if (_camera && _camera != &painter.View()) return;
+    if (!_camera && !IsNearView(painter.View(), Position())) return;
     CanvasPainting(painter, *this).PaintTree(Object(), {});
 }
 
