@@ -58,13 +58,12 @@ TEST_F(Widgets, TextIsTranslatedByItselfOrByItsControllerUnlessItDeclines) {
     EXPECT_EQ(TextOf("Fixed"), code);
 }
 
-TEST_F(Widgets, GlintLightsThePicturesShapeAndNothingBesideIt) {
+TEST_F(Widgets, GlintLightsItsShapeAndNothingBesideIt) {
     constexpr int kSide = 72;
     engine->SetWindowPixels({kSide, kSide});
     Window window{{.isOffscreen = true}};
     Renderer renderer{window};
-    AddCover(*canvas, "Backdrop", Stretch(), Color::Black);
-    AddGlint(AddImage(*canvas, "Disc", Sized({720, 720}), "plain_circle", Color::Black));
+    AddGlint(AddCover(*canvas, "Picture", Sized({720, 720}), Color::Black), "plain_circle");
 
     int brightestInMiddle = 0;
     int brightestInCorner = 0;

@@ -43,7 +43,7 @@ void BuildLoadingScene(SceneObject& scene) {
     AddPosers(scene);
 
     SceneObject& canvas = AddScreenCanvas(scene, AddInterfaceCamera(scene));
-    AddGlint(AddImage(canvas, "Title", At(Anchor::Top, {0, -36}, {672, 240}), "title_logo"));
+    AddGlint(AddImage(canvas, "Title", At(Anchor::Top, {0, -36}, {672, 240}), "title_logo"), "title_letters");
     Image& bar = AddBar(canvas, "LoadingBar", At(Anchor::Bottom, {0, 48}, {640, 48}), Palette::kSun);
     loading._progressSlider = &bar.Object().Add<Slider>();
     loading._progressSlider->fillImage = &bar;

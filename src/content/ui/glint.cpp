@@ -41,23 +41,23 @@ private:
 };
 
 // It reaches the light's sorting place alone, and so leaves other masked sprites as they are.
-void AddMask(SceneObject& object, const Image& picture, const WorldSprite& light) {
+void AddMask(SceneObject& object, std::string_view shape, Vector2 size, const WorldSprite& light) {
     auto& mask = object.Add<CustomSpriteMask>();
-    mask.spriteMask = &object.Add<SpriteMask>(picture.sprite, picture.GetRect().Size());
+    mask.spriteMask = &object.Add<SpriteMask>(Sprite::Load(shape), size);
     mask.SetBlindLayerTarget(kSortingLayer, light.sortingOrder - 1, light.sortingOrder);
     mask.OnOffCustomRange(true);
 }
 
 }  // namespace
 
-void AddGlint(const Image& picture) {
+void AddGlint(const Image& picture, std::string_view shape) {
     const Vector2 size = picture.GetRect().Size();
     SceneObject& glint = picture.Object().AddChild("Glint");
     auto& light = glint.AddChild("Light").Add<WorldSprite>(Sprite::Load("glint"), Vector2(size.y));
     light.sortingLayer = SortingLayerNamed(kSortingLayer);
     light.masking = Masking::OnlyInside;
     light.Object().Add<Sweep>((size.x + light.size.x) / 2);
-    AddMask(glint, picture, light);
+    AddMask(glint, shape, size, light);
 }
 
 }  // namespace thicket

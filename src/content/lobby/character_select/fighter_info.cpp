@@ -25,9 +25,9 @@ Image& AddSolidPanel(UiParent parent, std::string name, const Placement& placeme
     return panel;
 }
 
-void AddNamePlate(SceneObject& canvas, CharacterSelectScene& screen) {
+void AddNamePlate(SceneObject& info, CharacterSelectScene& screen) {
     const Image& plate =
-        AddImage(canvas, "NamePlate", At(Anchor::Bottom, {6, kUpperRowY + 6}, {236, 54}), "bar_track");
+        AddImage(info, "NamePlate", At(Anchor::Bottom, {6, kUpperRowY + 6}, {236, 54}), "bar_track");
     screen._nameText = &AddLabel(plate, "Name", Stretch({.left = 54, .right = 22}), "", {.size = 34});
     screen._levelText = &AddLevelBadge(plate, At(Anchor::Left, {-14, 0}, {68, 68}));
     screen._charNameUIObject = &plate.Object();
@@ -97,8 +97,8 @@ void AddAbilities(SceneObject& info, CharacterSelectScene& screen) {
     add("Skill", 2, "24015", screen._skIconImage, screen._skNameText, screen._skInfoText);
 }
 
-void AddProgress(SceneObject& canvas, CharacterSelectScene& screen) {
-    const Image& panel = AddSolidPanel(canvas, "Progress",
+void AddProgress(SceneObject& info, CharacterSelectScene& screen) {
+    const Image& panel = AddSolidPanel(info, "Progress",
                                        At(Anchor::BottomRight, {-kScreenMargin, kUpperRowY}, kSidePanelSize));
     screen._charCardUIObject = &panel.Object();
     screen._cardImage = &AddIcon(panel, "Card", At(Anchor::TopLeft, {14, -13}, {90, 112}));
