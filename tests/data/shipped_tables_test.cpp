@@ -19,7 +19,7 @@ protected:
     }
 
     static std::string TextOf(const std::string& code) {
-        const std::string text = LocalizeController::Instance().GetText(code);
+        std::string text = LocalizeController::Instance().GetText(code);
         EXPECT_NE(text, code) << "no text has this code";
         return text;
     }
