@@ -26,7 +26,7 @@ public:
         if (roll < 78) return Drag();
         if (roll < 83) return _run.Press(Key::Back);
         if (roll < 88) return HoldAKey();
-        if (roll < 91) return _run.Type(roll % 2 == 0 ? "덤불" : "<color=#F00>");
+        if (roll < 91) return Type(roll % 2 == 0 ? "덤불" : "<color=#F00>");
         if (roll < 93) return LoseFocusWithFingerDown();
         if (roll < 94) return Engine::Current().Frame(5);
         _run.RunFrames(_random.Range(1, 150));
@@ -72,6 +72,12 @@ private:
         const Vector2 from = _random.Range(0, 2) == 0 ? SomeButton() : SomePoint();
         const Vector2 to = _random.Range(0, 2) == 0 ? SomeButton() : SomePoint();
         _run.Drag(from, to, _random.Range(1, 20));
+    }
+
+    // Left to chance, a whole run can pass before the nickname is given and the menu is free.
+    void Type(std::string text) {
+        if (Fingers::Find("NicknameField") != nullptr) _run.Tap("NicknameField");
+        _run.Type(std::move(text));
     }
 
     void HoldAKey() {

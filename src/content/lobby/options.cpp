@@ -59,7 +59,8 @@ SceneObject& AddSwitchSide(const Image& track, std::string name, const char* cod
     return side.Object();
 }
 
-CustomPushButton& AddSwitch(SceneObject& parent, std::string name, std::function<void(bool isOn)> onRest) {
+CustomPushButton& AddSwitch(SceneObject& parent, std::string name,
+                            const std::function<void(bool isOn)>& onRest) {
     Image& track = AddImage(parent, std::move(name), At(Anchor::Right, {-6, 0}, {176, 68}), "bar_track");
     CustomPushButton& toggle = track.Object().Add<CustomPushButton>();
     toggle._button = &MakeButton(track, [&toggle] { toggle.OnTouchButton(); });
