@@ -84,8 +84,9 @@ protected:
     static void ExpectReadable(const Text& label) {
         SCOPED_TRACE(label.Object().Name());
         const auto isDigit = [](char letter) { return letter >= '0' && letter <= '9'; };
-        if (label.text.size() == kCodeLength && std::ranges::all_of(label.text, isDigit))
+        if (label.text.size() == kCodeLength && std::ranges::all_of(label.text, isDigit)) {
             ExpectText(label.text);
+        }
         const auto* coded = dynamic_cast<const CustomText*>(&label);
         if (coded != nullptr && !coded->localizeCode.empty()) ExpectText(coded->localizeCode);
         ExpectGlyphs(label.text);

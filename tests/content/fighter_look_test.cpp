@@ -15,7 +15,9 @@ using FighterLooks = EngineTest;
 
 std::size_t CountTriangles(const SceneObject& object) {
     std::size_t corners = 0;
-    for (const auto* renderer : object.FindAllInTree<MeshRenderer>()) corners += renderer->mesh->indices.size();
+    for (const auto* renderer : object.FindAllInTree<MeshRenderer>()) {
+        corners += renderer->mesh->indices.size();
+    }
     return corners / 3;
 }
 
@@ -38,14 +40,13 @@ TEST_F(FighterLooks, AllTwentyAreArmedPortrayedAndWithinTheTriangleBudget) {
 }
 
 TEST_F(FighterLooks, EveryStateLeadsWhereTheGameExpects) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"Idle", "Idle"}, {"Run", "Run"}, {"Die", "Die"},
-        {"IdleMainAim", "IdleMainAim"}, {"IdleSubAim", "IdleSubAim"},
-        {"RunMainAim", "RunMainAim"}, {"RunSubAim", "RunSubAim"},
-        {"IdleMainShoot", "Idle"}, {"IdleSubShoot", "Idle"},
-        {"RunMainShoot", "Run"}, {"RunSubShoot", "Run"},
-        {"Skill", "Idle"}, {"Breath", "Breath"}, {"Select", "Breath"},
-    };
+    std::vector<std::pair<std::string, std::string>> cases = {
+        {"IdleMainShoot", "Idle"}, {"IdleSubShoot", "Idle"}, {"RunMainShoot", "Run"},
+        {"RunSubShoot", "Run"},    {"Skill", "Idle"},        {"Select", "Breath"}};
+    for (const char* lasting :
+         {"Idle", "Run", "Die", "IdleMainAim", "IdleSubAim", "RunMainAim", "RunSubAim", "Breath"}) {
+        cases.emplace_back(lasting, lasting);
+    }
     Animator& animator = *AddFighterLook(SceneObject::Create("fighter"), "Shasha").animator;
     std::vector<std::string> events;
     animator.onEvent.Add([&](const std::string& name) { events.push_back(name); });

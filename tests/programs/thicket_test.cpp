@@ -1,9 +1,8 @@
 // The real program, started as a player would start it.
 #include <sys/wait.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <csignal>
+#include <cstdio>
 
 #include "support/engine_test.h"
 
@@ -16,16 +15,28 @@ class Program : public EngineTest {
 protected:
     static constexpr const char* kOffscreen = "SDL_VIDEODRIVER=offscreen";
 
-    // Asks it to close after the given time. Gives its exit status.
-    int Run(std::string_view variables, std::string_view options, int seconds = 60) {
-        const std::string file = folder.Path() / "output";
-        const int status = std::system(
-            Format("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy {} "
-                   "timeout --preserve-status --kill-after 60 {} '{}/thicket' --data-dir '{}' {} >'{}' 2>&1",
-                   variables, seconds, BUILD_FOLDER, setup.dataFolder.string(), options, file)
-                .c_str());
-        output = (std::ostringstream() << std::ifstream(file).rdbuf()).str();
-        return WEXITSTATUS(status);
+    // Gives its exit status. With a cue, it is asked to close once it has logged that text.
+    int Run(std::string_view variables, std::string_view options, std::string_view cue = {}) {
+        // The shell tells its process id, which passes to `timeout`; that hands signals on and ends a hang.
+        const std::string command = Format(
+            "echo $$; exec env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy {} "
+            "timeout --foreground --signal KILL 300 '{}/thicket' --data-dir '{}' {} 2>&1",
+            variables, BUILD_FOLDER, setup.dataFolder.string(), options);
+        std::FILE* pipe = popen(command.c_str(), "r");
+        const pid_t process = std::stoi(ReadLine(pipe));
+        output.clear();
+        for (std::string line = ReadLine(pipe); !line.empty(); line = ReadLine(pipe)) {
+            output += line;
+            if (!cue.empty() && line.find(cue) != std::string::npos) kill(process, SIGTERM);
+        }
+        const int status = pclose(pipe);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // Empty at the end.
+    static std::string ReadLine(std::FILE* pipe) {
+        std::array<char, 1024> line{};
+        return std::fgets(line.data(), line.size(), pipe) != nullptr ? line.data() : "";
     }
 
     void ExpectRefusal(std::string_view variables, std::string_view options, const std::string& cause) {
@@ -70,7 +81,8 @@ TEST_F(Program, AMalformedOrMissingAssetGivesOneLineThatNamesIt) {
 }
 
 TEST_F(Program, RunsWithNoSoundDeviceAndClosesWhenAsked) {
-    EXPECT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none", "--size 640x360", 6), 0);
+    EXPECT_EQ(
+        Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none", "--size 640x360", "Playing without sound"), 0);
     EXPECT_THAT(output, Not(HasSubstr("error")));
 }
 

@@ -16,8 +16,9 @@ void MakeOwnFolder(const fs::path& folder) {
     const fs::path shared = fs::read_symlink(folder);
     fs::remove(folder);
     fs::create_directory(folder);
-    for (const auto& entry : fs::directory_iterator(shared))
+    for (const auto& entry : fs::directory_iterator(shared)) {
         fs::create_symlink(entry, folder / entry.path().filename());
+    }
 }
 
 }  // namespace
@@ -38,7 +39,9 @@ void EngineTest::TearDown() {
 
 void EngineTest::Restart() {
     ExpectNoFaults();
+    const int faultsLogged = CountLogged("Fault");
     engine.emplace(setup);
+    EXPECT_EQ(CountLogged("Fault"), faultsLogged) << "as the engine ended: " << log.back().second;
     _faultsTaken = 0;
     _isFatalTaken = false;
 }

@@ -150,8 +150,9 @@ void Bot::QueueAimedAttack(std::string_view stick, Vector3 direction) {
     const Vector2 center = Fingers::CenterOf(Fingers::Element(stick));
     const Vector2 end = center + Normalized(GroundPoint(direction)) * kThumbTravel;
     _attackThumb.emplace_back([center] { InputFeed::FingerDown(kAttackThumb, center); });
-    if (end != center)
+    if (end != center) {
         _attackThumb.insert(_attackThumb.end(), 2, [end] { InputFeed::FingerMove(kAttackThumb, end); });
+    }
     _attackThumb.emplace_back([end] { InputFeed::FingerUp(kAttackThumb, end); });
 }
 

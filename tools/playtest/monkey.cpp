@@ -42,8 +42,9 @@ private:
         std::vector<Vector2> centers;
         for (SceneObject* root : {&World::Current().SceneRoot(), &World::Current().PersistentRoot()}) {
             for (const Selectable* button : root->FindAllInTree<Selectable>()) {
-                if (!button->IsRunning() || (button->Object().Name() == "Home" && _random.Range(0, 8) > 0))
+                if (!button->IsRunning() || (button->Object().Name() == "Home" && _random.Range(0, 8) > 0)) {
                     continue;
+                }
                 const Vector2 center = Fingers::CenterOf(button->Object());
                 if (Rect{{}, Screen::Size()}.Contains(center)) centers.push_back(center);
             }

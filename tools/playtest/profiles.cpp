@@ -33,8 +33,9 @@ void FillInventory(PlayerManager& player) {
 
 void SaveProfileWithFighter(const std::string& fighterId) {
     PlayerManager& player = LoadProfile();
-    if (!DataController::Instance().HasCharacter(fighterId))
+    if (!DataController::Instance().HasCharacter(fighterId)) {
         throw std::runtime_error("no fighter has the id " + fighterId);
+    }
     player.AddNewCharacter(fighterId, false);
     player.SetCurrentCharacterID(fighterId);
 }
@@ -62,17 +63,20 @@ std::vector<std::string> FindProfileDamage() {
     std::vector<std::string> damage;
     const PlayerManager& player = PlayerManager::Instance();
     const PlayerInfoArgs info = player.InfoArgs();
-    if (std::min({info.gold, info.gem, info.normalKey, info.rareKey}) < 0)
+    if (std::min({info.gold, info.gem, info.normalKey, info.rareKey}) < 0) {
         damage.emplace_back("a currency is negative");
+    }
 
     std::set<std::string> codes;
     for (const EquipData& item : player.CopiedOwnEquipDataList()) {
-        if (!codes.insert(item.instanceCode).second)
+        if (!codes.insert(item.instanceCode).second) {
             damage.push_back("two items share the code " + item.instanceCode);
+        }
     }
     for (const EquipData& item : player.CurrentEquippedList()) {
-        if (!codes.contains(item.instanceCode))
+        if (!codes.contains(item.instanceCode)) {
             damage.push_back("equipped but not owned: " + item.instanceCode);
+        }
     }
     return damage;
 }

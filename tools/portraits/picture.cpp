@@ -11,7 +11,7 @@
 namespace thicket {
 
 Picture::Picture(int width, int height)
-    : _width(width), _height(height), _pixels(static_cast<std::size_t>(width * height), Color::Clear) {}
+    : _width(width), _height(height), _pixels(static_cast<std::size_t>(width) * height, Color::Clear) {}
 
 Picture Picture::Shrunk(int factor) const {
     Picture shrunk(_width / factor, _height / factor);
@@ -30,7 +30,7 @@ void Picture::SavePng(const std::filesystem::path& file) const {
     for (const Color& pixel : _pixels) {
         const Color straight = pixel.a > 0 ? (pixel * (1 / pixel.a)).WithAlpha(pixel.a) : Color::Clear;
         for (const float channel : {straight.r, straight.g, straight.b, straight.a}) {
-            bytes.push_back(static_cast<Uint8>(Clamp01(channel) * 255 + 0.5f));
+            bytes.push_back(static_cast<Uint8>(RoundToInt(Clamp01(channel) * 255)));
         }
     }
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(

@@ -16,7 +16,7 @@ public:
     int Width() const { return _width; }
     int Height() const { return _height; }
     Vector2 Size() const { return {_width, _height}; }
-    std::size_t IndexOf(int x, int y) const { return static_cast<std::size_t>(y * _width + x); }
+    std::size_t IndexOf(int x, int y) const { return y * _width + x; }
     std::size_t PixelCount() const { return _pixels.size(); }
     Color& At(int x, int y) { return _pixels[IndexOf(x, y)]; }  // (0, 0) is the top left.
     Color At(int x, int y) const { return _pixels[IndexOf(x, y)]; }

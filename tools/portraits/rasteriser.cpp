@@ -92,8 +92,9 @@ private:
             for (int x = std::max(edgeX - reach, 0); x <= std::min(edgeX + reach, picture.Width() - 1); ++x) {
                 const float width = _framing.outlinePixels * (Depth(x, y) == kFar ? 1 : kInnerLineShare);
                 const Vector2 offset(x - edgeX, y - edgeY);
-                if (Depth(x, y) > behind && glm::dot(offset, offset) <= width * width)
+                if (Depth(x, y) > behind && glm::dot(offset, offset) <= width * width) {
                     picture.At(x, y) = kInk;
+                }
             }
         }
     }

@@ -10,7 +10,7 @@ bool CellBlock::Contains(Cell cell) const {
 
 std::vector<Cell> CellBlock::Cells() const {
     std::vector<Cell> cells;
-    cells.reserve(static_cast<std::size_t>(columns * rows));
+    cells.reserve(static_cast<std::size_t>(columns) * rows);
     for (int z = 0; z < rows; ++z) {
         for (int x = 0; x < columns; ++x) cells.push_back(first + Cell{x, z});
     }

@@ -28,7 +28,7 @@ class CellGrid {
 public:
     CellGrid() = default;
     explicit CellGrid(CellBlock area, T value = {})
-        : _area(area), _values(static_cast<std::size_t>(area.columns * area.rows), value) {}
+        : _area(area), _values(static_cast<std::size_t>(area.columns) * area.rows, value) {}
 
     const CellBlock& Area() const { return _area; }
     decltype(auto) operator[](Cell cell) { return _values.at(IndexOf(cell)); }
@@ -36,7 +36,7 @@ public:
 
 private:
     std::size_t IndexOf(Cell cell) const {
-        return static_cast<std::size_t>((cell.z - _area.first.z) * _area.columns + cell.x - _area.first.x);
+        return (cell.z - _area.first.z) * _area.columns + cell.x - _area.first.x;
     }
 
     CellBlock _area;

@@ -10,8 +10,7 @@
 namespace thicket {
 namespace {
 
-template <class T>
-using Choices = std::initializer_list<std::pair<std::string_view, T>>;
+constexpr int kMostEnemies = 999;
 
 const Choices<Color MapPalette::*> kColors = {
     {"sky", &MapPalette::sky},
@@ -47,21 +46,6 @@ const Choices<CellKind> kFixedSymbols = {
     {".", CellKind::Ground}, {":", CellKind::Path}, {"~", CellKind::Pool}};
 constexpr char kPointSymbols[] = {MapPlan::kSpawnPoint, MapPlan::kPatrolPoint, MapPlan::kZonePoint};
 
-template <class T>
-T ReadChoice(AssetLine& line, Choices<T> choices, std::string_view what) {
-    const std::string word = line.Word();
-    for (const auto& [name, value] : choices) {
-        if (name == word) return value;
-    }
-    line.Fail(Format("\"{}\" is not a {}", word, what));
-}
-
-int ReadCount(AssetLine& line) {
-    const float count = line.Number();
-    if (count < 0 || count != static_cast<float>(FloorToInt(count))) line.Fail("a whole number is expected");
-    return FloorToInt(count);
-}
-
 std::vector<std::string> ReadModels(AssetLine& line) {
     std::vector<std::string> models{line.Word()};
     while (!line.AtEnd()) models.push_back(line.Word());
@@ -74,7 +58,7 @@ void ReadProp(AssetLine& line, MapPlan& plan) {
         line.Fail(Format("\"{}\" is not a free symbol", symbol));
     }
     MapSymbol& prop = plan.symbols[symbol[0]];
-    prop.kind = ReadChoice(line, kPropKinds, "kind of prop");
+    prop.kind = line.OneOf(kPropKinds, "kind of prop");
     prop.size = line.Accept("wide") ? 2 : 1;
     prop.isWild = line.Accept("wild");
     prop.models = ReadModels(line);
@@ -82,11 +66,11 @@ void ReadProp(AssetLine& line, MapPlan& plan) {
 
 void ReadSetting(AssetLine& line, MapPlan& plan) {
     if (line.Accept("enemies")) {
-        plan.enemyCount = ReadCount(line);
+        plan.enemyCount = line.WholeNumber(0, kMostEnemies);
     } else if (line.Accept("first_call")) {
-        plan.firstCallCount = ReadCount(line);
+        plan.firstCallCount = line.WholeNumber(0, kMostEnemies);
     } else if (line.Accept("color")) {
-        Color& color = plan.palette.*ReadChoice(line, kColors, "colour of the palette");
+        Color& color = plan.palette.*line.OneOf(kColors, "colour of the palette");
         color = line.HexColor();
     } else if (line.Accept("prop")) {
         ReadProp(line, plan);
@@ -95,7 +79,7 @@ void ReadSetting(AssetLine& line, MapPlan& plan) {
     } else if (line.Accept("corner")) {
         plan.cornerModels = ReadModels(line);
     } else if (line.Accept("scatter")) {
-        plan.scatters.push_back({ReadChoice(line, kHabitats, "habitat"), line.Number(), ReadModels(line)});
+        plan.scatters.push_back({line.OneOf(kHabitats, "habitat"), line.Number(), ReadModels(line)});
     }
     line.ExpectEnd();
 }
@@ -129,7 +113,7 @@ void RequireWholeProps(std::span<AssetLine> rows, const MapPlan& plan) {
 void ReadGrid(const AssetLine& heading, std::span<AssetLine> rows, MapPlan& plan) {
     const int width = static_cast<int>(rows.size());
     plan.grid = CellGrid<char>({{}, width, width});
-    for (int z = width; AssetLine & row : rows) ReadRow(row, --z, plan);
+    for (int row = 0; row < width; ++row) ReadRow(rows[row], width - 1 - row, plan);
     RequireWholeProps(rows, plan);
     for (const char point : kPointSymbols) {
         if (std::ranges::none_of(plan.Arena().Cells(), [&](Cell cell) { return plan.grid[cell] == point; })) {

@@ -30,8 +30,9 @@ void AddMinimapChart(SceneObject& parent, const MapPlan& plan) {
         {CellKind::High, palette.chartWall}};
     auto mesh = std::make_shared<Mesh>();
     for (const auto& [kind, color] : marks) {
-        for (const CellBlock& block : plan.BlocksOf(kind))
+        for (const CellBlock& block : plan.BlocksOf(kind)) {
             AddRectangle(*mesh, plan.Bounds(block), kMarkLevel, color);
+        }
     }
     AddRectangle(*mesh, plan.Bounds(plan.Arena()), kSheetLevel, palette.chartGround);
 

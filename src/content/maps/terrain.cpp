@@ -81,8 +81,9 @@ private:
         const int longestSide = kLongestFadingPiece / propSize * propSize;
         for (const CellBlock& piece : BlocksOf(symbol, _plan.Arena(), longestSide)) {
             auto mesh = std::make_shared<Mesh>();
-            for (const CellBlock& block : BlocksOf(symbol, piece, propSize))
+            for (const CellBlock& block : BlocksOf(symbol, piece, propSize)) {
                 _placer.PlaceSymbol(*mesh, block);
+            }
             SceneObject& obstacle = _root.AddChild("HighObstacle");
             obstacle.Add<MeshRenderer>(std::move(mesh));
             AddBox(obstacle, "Collider", piece, Layer::Obstacle_High, kHighTop);

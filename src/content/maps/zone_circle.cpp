@@ -61,8 +61,9 @@ public:
         if (_circle.Parent()->LocalScale().x < _startedScale) return;
         const std::array<Vector2, 4> seen = SeenGround(painter.View());
         float reach = 0;
-        for (const Vector2& corner : seen)
+        for (const Vector2& corner : seen) {
             reach = std::max(reach, Distance(corner, GroundPoint(Position())) + 1);
+        }
 
         const float radius = _circle.LocalScale().x;
         for (Band band : _bands) {

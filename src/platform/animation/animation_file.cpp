@@ -85,8 +85,9 @@ private:
     void ReadState(AssetLine& line) {
         AnimationState state{
             .name = line.Word(), .seconds = ReadSeconds(line), .isLooping = line.Accept("loop")};
-        if (_set.Find(state.name) != nullptr)
+        if (_set.Find(state.name) != nullptr) {
             line.Fail(Format("the state \"{}\" exists already", state.name));
+        }
         if (line.Accept("fade")) state.fadeSeconds = line.Number();
         _state = &_set.states.emplace_back(std::move(state));
         _tracks = &_state->tracks;

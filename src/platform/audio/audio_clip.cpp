@@ -22,8 +22,9 @@ std::string ReadTag(std::istream& file) {
 
 std::uint32_t ReadNumber(std::istream& file) {
     std::uint32_t number = 0;
-    for (unsigned shift = 0; shift < 32; shift += 8)
+    for (unsigned shift = 0; shift < 32; shift += 8) {
         number |= (static_cast<unsigned>(file.get()) & 0xFFU) << shift;
+    }
     return number;
 }
 
@@ -38,8 +39,9 @@ std::optional<float> ReadSeconds(std::istream& file, std::streamoff fileSize) {
         const std::uint32_t size = ReadNumber(file);
         const std::streamoff end = std::streamoff{file.tellg()} + size;
         if (!file || end > fileSize) return std::nullopt;
-        if (tag == "data" && bytesPerSecond > 0)
+        if (tag == "data" && bytesPerSecond > 0) {
             return static_cast<float>(size) / static_cast<float>(bytesPerSecond);
+        }
         if (tag == "fmt ") bytesPerSecond = ReadNumber(file.ignore(kByteRateOffset));
         file.seekg(end + size % 2);
     }

@@ -39,9 +39,9 @@ std::vector<Uint8> ReadSamples(const AudioClip& clip, float pitch) {
 
     const int rate = RoundToInt(static_cast<float>(format.freq) * pitch);
     SDL_AudioCVT conversion{};
-    if (SDL_BuildAudioCVT(&conversion, format.format, format.channels, rate, kFormat, kStereo, kSampleRate) <
-        0)
-        FailFor(clip);
+    const int status =
+        SDL_BuildAudioCVT(&conversion, format.format, format.channels, rate, kFormat, kStereo, kSampleRate);
+    if (status < 0) FailFor(clip);
     std::vector<Uint8> bytes(std::size_t{size} * conversion.len_mult);
     std::copy_n(loaded, size, bytes.begin());
     conversion.buf = bytes.data();

@@ -101,7 +101,8 @@ void WindowEvents::HandleMouse(const SDL_Event& event) {
 
     if (isMotion) return Move(kMouse, _mousePosition);
     if (event.button.button != SDL_BUTTON_LEFT) return;
-    event.type == SDL_MOUSEBUTTONDOWN ? Press(kMouse, _mousePosition) : Release(kMouse, _mousePosition);
+    if (event.type == SDL_MOUSEBUTTONDOWN) Press(kMouse, _mousePosition);
+    if (event.type == SDL_MOUSEBUTTONUP) Release(kMouse, _mousePosition);
 }
 
 void WindowEvents::Press(Pointer pointer, Vector2 position) {

@@ -141,8 +141,9 @@ void InputFeed::Compose(std::string text) {
 }
 
 void InputFeed::ReleaseAll() {
-    for (const int fingerId : std::exchange(State().fingersDown, {}))
+    for (const int fingerId : std::exchange(State().fingersDown, {})) {
         Feed(fingerId, {}, TouchPhase::Canceled);
+    }
     State().held.clear();
 }
 

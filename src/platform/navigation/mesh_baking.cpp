@@ -81,8 +81,9 @@ void FlagIslands(rcPolyMesh& mesh) {
     }
     std::ranges::stable_sort(islands, std::greater(), &std::vector<int>::size);
     for (std::size_t rank = 0; rank < islands.size(); ++rank) {
-        for (const int polygon : islands[rank])
+        for (const int polygon : islands[rank]) {
             mesh.flags[polygon] = kLargestIsland << std::min<std::size_t>(rank, 15);
+        }
     }
 }
 

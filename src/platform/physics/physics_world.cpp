@@ -151,9 +151,8 @@ std::vector<ColliderProxy*> PhysicsWorld::FindNear(const ColliderProxy& proxy, V
 
 void PhysicsWorld::PushOut(ColliderProxy& mover, bool ofBodies, std::vector<Report>& reports) {
     for (ColliderProxy* other : FindNear(mover, kZero, mover.body->blockedBy)) {
-        if (other->owner.IsTrigger() || other->body == mover.body ||
-            static_cast<bool>(other->body) != ofBodies)
-            continue;
+        const bool isBody = static_cast<bool>(other->body);
+        if (other->owner.IsTrigger() || other->body == mover.body || isBody != ofBodies) continue;
         const auto separation = mover.SidewaysSeparationFrom(*other);
         if (!separation || separation->distance > kContactGap) continue;
         reports.push_back(
@@ -197,8 +196,9 @@ void PhysicsWorld::Sweep(ColliderProxy& trigger, std::vector<Report>& reports) {
 
     Collider& own = trigger.owner;
     for (const Ref<Collider>& other : trigger.touching) {
-        if (!Contains(before, other.Get()))
+        if (!Contains(before, other.Get())) {
             reports.push_back({Report::Kind::TriggerEnter, &own, &own.Object(), other.Get()});
+        }
         reports.push_back({Report::Kind::TriggerStay, &own, &own.Object(), other.Get()});
     }
 }
@@ -206,6 +206,7 @@ void PhysicsWorld::Sweep(ColliderProxy& trigger, std::vector<Report>& reports) {
 void PhysicsWorld::Deliver(const Report& report) {
     // By index, because a step may add components.
     const auto& components = report.receiver->Components();
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t index = 0; index < components.size(); ++index) {
         Component& component = *components[index];
         const bool isOver = !report.other->IsRunning() && report.kind != Report::Kind::ContactEnd;

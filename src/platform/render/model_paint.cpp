@@ -1,12 +1,12 @@
 #include "platform/render/model_paint.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <set>
 #include <sstream>
 
 #include "platform/format.h"
+#include "platform/parse.h"
 
 namespace thicket {
 namespace {
@@ -16,12 +16,8 @@ constexpr float kTallestSpotRow = 36;
 
 Color ParseColor(const std::string& word, const AssetLine& line, const NamedColors& palette) {
     if (const auto named = palette.find(word); named != palette.end()) return named->second;
-    std::uint32_t rgb = 0;
-    const char* end = word.data() + word.size();
-    if (word.size() != 6 || std::from_chars(word.data(), end, rgb, 16).ptr != end) {
-        line.Fail(Format("\"{}\" is not a colour", word));
-    }
-    return Color::Hex(rgb);
+    if (const auto color = ParseHexColor(word); color && color->a == 1) return *color;
+    line.Fail(Format("\"{}\" is not a colour", word));
 }
 
 // The distinct heights of a shape's corners, from the bottom up.

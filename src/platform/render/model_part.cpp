@@ -84,14 +84,6 @@ const std::map<std::string, ShapeKind, std::less<>> kShapes = {
     {"wedge", {OneRow, [](const ModelPart& part, Grid) { return Sized(Wedge(), part.size); }}},
 };
 
-int ReadCount(AssetLine& line, int least) {
-    const float count = line.Number();
-    if (count < static_cast<float>(least) || count > kLargestCount || count != std::floor(count)) {
-        line.Fail(Format("a whole number from {} to {} is expected", least, kLargestCount));
-    }
-    return static_cast<int>(count);
-}
-
 Vector2 ReadPair(AssetLine& line) {
     return Vector2{line.Number(), line.Number()};
 }
@@ -107,7 +99,7 @@ std::vector<float> ReadMeasures(AssetLine& line, std::size_t least, std::size_t 
 
 bool AcceptSurfaceOption(AssetLine& line, ModelPart& part) {
     if (line.Accept("sides")) {
-        part.sides = ReadCount(line, 3);
+        part.sides = line.WholeNumber(3, kLargestCount);
     } else if (line.Accept("glow")) {
         part.isGlowing = true;
     } else if (line.Accept("mirror")) {
@@ -120,7 +112,7 @@ bool AcceptSurfaceOption(AssetLine& line, ModelPart& part) {
 
 bool AcceptFormOption(AssetLine& line, ModelPart& part) {
     if (line.Accept("rows")) {
-        part.rows = ReadCount(line, 1);
+        part.rows = line.WholeNumber(1, kLargestCount);
     } else if (line.Accept("taper")) {
         part.taper = line.Number();
     } else if (line.Accept("bevel")) {
@@ -172,7 +164,7 @@ void ReadSolid(AssetLine& line, ModelPart& part) {
             const Vector3 angles = line.Triple();
             part.turn = Euler(angles.x, angles.y, angles.z);
         } else if (line.Accept("repeat")) {
-            part.copies = ReadCount(line, 1);
+            part.copies = line.WholeNumber(1, kLargestCount);
             part.turnPerCopy = line.Triple();
             if (line.Accept("about")) part.copyCenter = line.Triple();
         } else if (!AcceptFormOption(line, part) && !AcceptSurfaceOption(line, part)) {
@@ -215,7 +207,7 @@ Shape ModelPart::Build(int detail) const {
 }
 
 Shape ModelPart::BuildSpot(SpotStack& stack, int detail) const {
-    const Shape laid = Finished(*this, *stack.Lay(spot, sides * detail, detail));
+    Shape laid = Finished(*this, *stack.Lay(spot, sides * detail, detail));
     if (isMirrored) {
         const Spot twin{{-spot.place.x, spot.place.y}, spot.size, -spot.roll, spot.bend};
         laid->Append(*Finished(*this, *stack.Lay(twin, sides * detail, detail)), {});

@@ -12,40 +12,23 @@
 namespace thicket {
 namespace {
 
-template <class T>
-using Words = std::initializer_list<std::pair<std::string_view, T>>;
-
-const Words<float ParticleEmitter::*> kAmounts = {
+const Choices<float ParticleEmitter::*> kAmounts = {
     {"delay", &ParticleEmitter::delay},      {"duration", &ParticleEmitter::duration},
     {"burst", &ParticleEmitter::burst},      {"rate", &ParticleEmitter::perSecond},
     {"per_unit", &ParticleEmitter::perUnit}, {"drag", &ParticleEmitter::drag},
     {"stretch", &ParticleEmitter::stretch}};
 
-const Words<Spread ParticleEmitter::*> kSpreads = {
+const Choices<Spread ParticleEmitter::*> kSpreads = {
     {"life", &ParticleEmitter::life}, {"speed", &ParticleEmitter::speed}, {"rise", &ParticleEmitter::rise},
     {"size", &ParticleEmitter::size}, {"angle", &ParticleEmitter::angle}, {"spin", &ParticleEmitter::spin}};
 
-const Words<EmitterShape> kShapes = {{"point", EmitterShape::Point}, {"sphere", EmitterShape::Sphere},
-                                     {"dome", EmitterShape::Dome},   {"cone", EmitterShape::Cone},
-                                     {"disc", EmitterShape::Disc},   {"ring", EmitterShape::Ring}};
+const Choices<EmitterShape> kShapes = {{"point", EmitterShape::Point}, {"sphere", EmitterShape::Sphere},
+                                       {"dome", EmitterShape::Dome},   {"cone", EmitterShape::Cone},
+                                       {"disc", EmitterShape::Disc},   {"ring", EmitterShape::Ring}};
 
-const Words<ParticleFacing> kFacings = {{"camera", ParticleFacing::Camera},
-                                        {"ground", ParticleFacing::Ground},
-                                        {"motion", ParticleFacing::Motion}};
-
-template <class T>
-std::optional<T> AcceptOneOf(AssetLine& line, Words<T> words) {
-    for (const auto& [word, meaning] : words) {
-        if (line.Accept(word)) return meaning;
-    }
-    return std::nullopt;
-}
-
-template <class T>
-T ReadOneOf(AssetLine& line, Words<T> words, std::string_view kind) {
-    if (const auto meaning = AcceptOneOf(line, words)) return *meaning;
-    line.Fail(Format("\"{}\" is not a {}", line.Word(), kind));
-}
+const Choices<ParticleFacing> kFacings = {{"camera", ParticleFacing::Camera},
+                                          {"ground", ParticleFacing::Ground},
+                                          {"motion", ParticleFacing::Motion}};
 
 float ReadAmount(AssetLine& line) {
     const float amount = line.Number();
@@ -67,13 +50,13 @@ OverLife<T> ReadOverLife(AssetLine& line, T (AssetLine::*readKey)()) {
 }
 
 void ReadShape(AssetLine& line, ParticleEmitter& emitter) {
-    emitter.shape = ReadOneOf(line, kShapes, "shape");
+    emitter.shape = line.OneOf(kShapes, "shape");
     if (emitter.shape == EmitterShape::Point) return;
     (emitter.shape == EmitterShape::Cone ? emitter.coneAngle : emitter.radius) = ReadAmount(line);
 }
 
 void ReadSetting(AssetLine& line, ParticleEmitter& emitter) {
-    if (const auto amount = AcceptOneOf(line, kAmounts)) {
+    if (const auto amount = line.AcceptOneOf(kAmounts)) {
         emitter.*(*amount) = ReadAmount(line);
     } else if (line.Accept("loop")) {
         emitter.duration = std::numeric_limits<float>::infinity();
@@ -86,13 +69,13 @@ void ReadSetting(AssetLine& line, ParticleEmitter& emitter) {
     } else if (line.Accept("gravity")) {
         emitter.gravity = line.Number();
     } else if (line.Accept("face")) {
-        emitter.facing = ReadOneOf(line, kFacings, "way to face");
+        emitter.facing = line.OneOf(kFacings, "way to face");
     } else if (line.Accept("grow")) {
         emitter.growth = ReadOverLife(line, &AssetLine::Number);
     } else if (line.Accept("color")) {
         emitter.color = ReadOverLife(line, &AssetLine::HexColor);
     } else {
-        const auto spread = ReadOneOf(line, kSpreads, "setting");
+        const auto spread = line.OneOf(kSpreads, "setting");
         emitter.*spread = ReadSpread(line);
     }
     if (emitter.life.least <= 0) line.Fail("a life must be longer than 0");

@@ -130,8 +130,9 @@ Shape BevelledBox(Vector3 size, float bevel) {
                 AddFace(*mesh, {cut(from, axis), cut(to, axis), cut(to, axis + 1), cut(from, axis + 1)},
                         corner(edge, 0));
                 if (axis > 0) continue;
-                for (const Vector3& end : {from, to})
+                for (const Vector3& end : {from, to}) {
                     AddFace(*mesh, {cut(end, 0), cut(end, 1), cut(end, 2)}, end);
+                }
             }
         }
     }

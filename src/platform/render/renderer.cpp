@@ -43,7 +43,7 @@ std::vector<const Drawable*> DrawablesInOrder(const Camera& camera) {
     return drawables;
 }
 
-void ClearColors(Color color, std::optional<Rect> area) {
+void ClearColors(Color color, const std::optional<Rect>& area) {
     SetScissor(area);
     glClearColor(color.r, color.g, color.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);

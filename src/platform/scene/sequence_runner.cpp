@@ -14,6 +14,7 @@ SequenceHandle SequenceRunner::Start(Sequence sequence, std::vector<SequenceHand
 
 void SequenceRunner::Resume(bool isEndOfFrame) {
     // By index, because a sequence may start others.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t index = 0, count = _running.size(); index < count; ++index) {
         RunningSequence& running = *_running[index];
         if (running.HasEnded()) continue;

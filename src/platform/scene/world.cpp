@@ -31,9 +31,10 @@ void World::StartNewComponents() {
     }
 }
 
-// A component that is enabled during the pass waits for the next one.
+// By index, because the list may grow: a component that is enabled during the pass waits for the next one.
 void World::RunSteps(void (Component::*step)()) {
     StartNewComponents();
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t slot = 0, count = _stepList.size(); slot < count; ++slot) {
         if (Component* component = _stepList[slot]) RunGuarded([&] { (component->*step)(); });
     }

@@ -10,8 +10,9 @@ class LoggingAnalytics final : public Analytics {
 public:
     void LogEvent(std::string_view name, const std::vector<Parameter>& parameters) override {
         std::string line = Format("Analytics: {}", name);
-        for (const Parameter& parameter : parameters)
+        for (const Parameter& parameter : parameters) {
             line += Format(", {}={}", parameter.name, parameter.value);
+        }
         Log::Write(LogLevel::Info, line);
     }
 };

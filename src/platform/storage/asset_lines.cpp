@@ -1,32 +1,20 @@
 #include "platform/storage/asset_lines.h"
 
-#include <charconv>
 #include <cmath>
 #include <iterator>
 #include <sstream>
 
 #include "platform/fault.h"
-#include "platform/format.h"
+#include "platform/parse.h"
 #include "platform/storage/assets.h"
 
 namespace thicket {
-namespace {
-
-template <class T, class... Base>
-bool ParseWhole(std::string_view word, T& value, Base... base) {
-    const char* end = word.data() + word.size();
-    const auto result = std::from_chars(word.data(), end, value, base...);
-    return result.ec == std::errc() && result.ptr == end;
-}
-
-}  // namespace
 
 AssetLine::AssetLine(std::string place, std::vector<std::string> words)
     : _place(std::move(place)), _words(std::move(words)) {}
 
 bool AssetLine::AtNumber() const {
-    float value = 0;
-    return !AtEnd() && ParseWhole(_words[_next], value);
+    return !AtEnd() && ParseNumber<float>(_words[_next]);
 }
 
 bool AssetLine::Accept(std::string_view word) {
@@ -42,9 +30,15 @@ std::string AssetLine::Word() {
 
 float AssetLine::Number() {
     const std::string word = Word();
-    float value = 0;
-    if (!ParseWhole(word, value) || !std::isfinite(value)) Fail(Format("\"{}\" is not a number", word));
-    return value;
+    const auto number = ParseNumber<float>(word);
+    if (!number || !std::isfinite(*number)) Fail(Format("\"{}\" is not a number", word));
+    return *number;
+}
+
+int AssetLine::WholeNumber(int least, int most) {
+    const auto number = ParseNumber<int>(Word());
+    if (number && *number >= least && *number <= most) return *number;
+    Fail(Format("a whole number from {} to {} is expected", least, most));
 }
 
 Vector3 AssetLine::Triple() {
@@ -53,12 +47,8 @@ Vector3 AssetLine::Triple() {
 
 Color AssetLine::HexColor() {
     const std::string word = Word();
-    std::uint32_t value = 0;
-    if ((word.size() != 6 && word.size() != 8) || !ParseWhole(word, value, 16)) {
-        Fail(Format("\"{}\" is not a colour", word));
-    }
-    return word.size() == 6 ? Color::Hex(value)
-                            : Color::Hex(value >> 8U, static_cast<float>(value & 0xFFU) / 255);
+    if (const auto color = ParseHexColor(word)) return *color;
+    Fail(Format("\"{}\" is not a colour", word));
 }
 
 void AssetLine::ExpectEnd() const {

@@ -21,7 +21,7 @@ constexpr std::uint8_t kSolid = 255;
 
 std::uint8_t CoverageAt(const GlyphImage& image, int x, int y) {
     const bool isInside = x >= 0 && y >= 0 && x < image.width && y < image.height;
-    return isInside ? image.coverage[static_cast<std::size_t>(y * image.width + x)] : 0;
+    return isInside ? image.coverage[y * image.width + x] : 0;
 }
 
 bool IsDeepInside(const GlyphImage& image, int x, int y) {
@@ -31,7 +31,7 @@ bool IsDeepInside(const GlyphImage& image, int x, int y) {
 
 void StampDisc(GlyphImage& image, int centerX, int centerY, int reach, float radius) {
     for (int y = -reach; y <= reach; ++y) {
-        std::uint8_t* row = &image.coverage[static_cast<std::size_t>((centerY + y) * image.width + centerX)];
+        std::uint8_t* row = &image.coverage[(centerY + y) * image.width + centerX];
         for (int x = -reach; x <= reach; ++x) {
             if (row[x] == kSolid) continue;
             const float share = Clamp01(radius - std::sqrt(static_cast<float>(x * x + y * y)));
@@ -42,7 +42,9 @@ void StampDisc(GlyphImage& image, int centerX, int centerY, int reach, float rad
 
 // The surface's palette indices are its coverage. Empty rows above and below are left out.
 GlyphImage CoverageOf(const SDL_Surface& surface, int left, int top) {
-    const auto row = [&](int y) { return static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch; };
+    const auto row = [&](int y) {
+        return static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
+    };
     const auto isEmpty = [&](int y) { return std::count(row(y), row(y) + surface.w, 0) == surface.w; };
     int first = 0;
     int end = surface.h;
@@ -59,11 +61,13 @@ GlyphImage CoverageOf(const SDL_Surface& surface, int left, int top) {
 GlyphImage GlyphImage::Thickened(float radius) const {
     const int reach = static_cast<int>(std::ceil(radius));
     GlyphImage thick{width + 2 * reach, height + 2 * reach, left - reach, top + reach};
-    thick.coverage.resize(static_cast<std::size_t>(thick.width * thick.height));
+    thick.coverage.resize(static_cast<std::size_t>(thick.width) * thick.height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const float share = static_cast<float>(CoverageAt(*this, x, y)) / kSolid;
-            if (share > 0) StampDisc(thick, x + reach, y + reach, IsDeepInside(*this, x, y) ? 0 : reach, radius + share);
+            if (share > 0) {
+                StampDisc(thick, x + reach, y + reach, IsDeepInside(*this, x, y) ? 0 : reach, radius + share);
+            }
         }
     }
     return thick;
@@ -75,7 +79,7 @@ struct Font::Face {
         font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, size);
         if (font == nullptr) {
             TTF_Quit();
-            throw FatalError(Format("The asset \"{}\" is not a font", kFontAsset));
+            throw FatalError(Format("malformed asset {}: it is not a font", kFontAsset));
         }
         TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     }

@@ -48,7 +48,7 @@ private:
         auto coverage = image.coverage.begin();
         for (int y = _y; y < _y + image.height; ++y) {
             for (int x = _x; x < _x + image.width; ++x) {
-                _pixels.bytes[static_cast<std::size_t>((y * kPageSize + x) * 4 + 3)] = *coverage++;
+                _pixels.bytes[(y * kPageSize + x) * 4 + 3] = *coverage++;
             }
         }
     }

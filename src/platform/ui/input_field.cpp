@@ -62,7 +62,8 @@ void InputField::OnDisable() {
 
 bool InputField::IsTouchedElsewhere() const {
     return std::ranges::any_of(Input::Touches(), [this](const Touch& touch) {
-        return touch.phase == TouchPhase::Began && !Object().Get<UiRect>().ScreenRect().Contains(touch.position);
+        return touch.phase == TouchPhase::Began &&
+               !Object().Get<UiRect>().ScreenRect().Contains(touch.position);
     });
 }
 

@@ -25,7 +25,9 @@ void CollectHits(SceneObject& object, Vector3 worldPoint, std::vector<SceneObjec
     const bool isScrollView = object.Find<ScrollView>() != nullptr;
     if (isScrollView && !Covers(object, worldPoint)) return;
     for (auto child = object.Children().rbegin(); child != object.Children().rend(); ++child) {
-        if ((*child)->IsActive() && (*child)->Find<Canvas>() == nullptr) CollectHits(**child, worldPoint, hits);
+        if ((*child)->IsActive() && (*child)->Find<Canvas>() == nullptr) {
+            CollectHits(**child, worldPoint, hits);
+        }
     }
     const Graphic* graphic = object.Find<Graphic>();
     const bool takesTouches = graphic != nullptr && graphic->takesTouches && graphic->IsEnabled();

@@ -51,7 +51,8 @@ void KeyFinger::Report(TouchPhase phase) const {
 }
 
 void KeyStick::ReadKeys() {
-    if (!Input::IsHeld(Key::W) && !Input::IsHeld(Key::A) && !Input::IsHeld(Key::S) && !Input::IsHeld(Key::D)) {
+    if (!Input::IsHeld(Key::W) && !Input::IsHeld(Key::A) && !Input::IsHeld(Key::S) &&
+        !Input::IsHeld(Key::D)) {
         Lift();
     } else if (IsDown()) {
         Pull(Normalized(Vector2(Axis(Key::A, Key::D), Axis(Key::S, Key::W))) * _travel);

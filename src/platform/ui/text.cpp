@@ -23,7 +23,8 @@ public:
         // Text that zooms or moves in depth makes do with a few sizes, or it would flood the atlas.
         const float stepped = std::exp2(std::ceil(std::log2(wanted) * kSizesPerDoubling) / kSizesPerDoubling);
         _pixelSize = std::clamp(RoundToInt(isExact ? wanted : stepped), 1, GlyphAtlas::kLargestPixelSize);
-        _unitsPerPixel = isExact ? 1 / brush.PixelsPerUnit() : layout.fontSize / static_cast<float>(_pixelSize);
+        _unitsPerPixel =
+            isExact ? 1 / brush.PixelsPerUnit() : layout.fontSize / static_cast<float>(_pixelSize);
     }
 
     template <class ColorOf>
@@ -70,7 +71,8 @@ void Text::Paint(const Brush& brush) const {
         return letter.color ? letter.color->WithAlpha(letter.color->a * color.a) : color;
     });
     if (showsCaret) {
-        const Rect caret{layout.end + kCaret.min * layout.fontSize, layout.end + kCaret.max * layout.fontSize};
+        const Rect caret{layout.end + kCaret.min * layout.fontSize,
+                         layout.end + kCaret.max * layout.fontSize};
         brush.Draw(nullptr, caret, Rect{}, color);
     }
 }

@@ -1,10 +1,10 @@
 #include "platform/ui/text_layout.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 #include <span>
 
+#include "platform/parse.h"
 #include "platform/ui/font.h"
 #include "platform/ui/utf8.h"
 
@@ -31,13 +31,11 @@ std::optional<Color> TakeColorTag(std::u32string_view& text) {
     constexpr std::u32string_view kOpening = U"<color=#";
     if (!text.starts_with(kOpening)) return {};
     const std::size_t digitCount = text.substr(kOpening.size(), 9).find(U'>');
-    if (digitCount != 6 && digitCount != 8) return {};
-    const std::string digits = Utf8::Encode(text.substr(kOpening.size(), digitCount)) + (digitCount == 6 ? "FF" : "");
-    const char* const end = digits.data() + digits.size();
-    std::uint32_t rgba = 0;
-    if (std::from_chars(digits.data(), end, rgba, 16).ptr != end) return {};
-    text.remove_prefix(kOpening.size() + digitCount + 1);
-    return Color::Hex(rgba >> 8, static_cast<float>(rgba & 0xFF) / 255);
+    if (digitCount == std::u32string_view::npos) return {};
+
+    const auto color = ParseHexColor(Utf8::Encode(text.substr(kOpening.size(), digitCount)));
+    if (color) text.remove_prefix(kOpening.size() + digitCount + 1);
+    return color;
 }
 
 char32_t Showable(char32_t code) {
@@ -101,7 +99,8 @@ void PlaceLetters(TextLayout& layout, const std::vector<Line>& lines, const Text
     const float top = area.min.y + (area.Height() - layout.size.y) * request.alignment.y + layout.size.y;
     float baseline = top - kTopToBaseline * layout.fontSize;
     for (const Line& line : lines) {
-        layout.end = {area.min.x + (area.Width() - line.width * layout.fontSize) * request.alignment.x, baseline};
+        layout.end = {area.min.x + (area.Width() - line.width * layout.fontSize) * request.alignment.x,
+                      baseline};
         for (const Letter& letter : line.letters) {
             layout.letters.push_back({letter.code, letter.color, layout.end});
             layout.end.x += font.Advance(letter.code) * layout.fontSize;

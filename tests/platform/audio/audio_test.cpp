@@ -52,8 +52,9 @@ TEST_F(Audio, MissingOrCutClipIsFatal) {
     ReplaceAsset("sounds/Bolt.wav", whole.substr(0, whole.size() / 2));
     ReplaceAsset("sounds/MainHit.wav", whole.substr(0, 14));
     Restart();
-    for (const char* name : {"Bolt", "MainHit", "Polka"})
+    for (const char* name : {"Bolt", "MainHit", "Polka"}) {
         EXPECT_THROW(AudioClip::Load(name), FatalError) << name;
+    }
 }
 
 TEST_F(Audio, MusicIsLongAndLoopsWithoutAJump) {
@@ -93,14 +94,16 @@ protected:
         device.Update();
         if (!std::filesystem::exists(_file)) throw std::runtime_error("The device did not open");
         const std::size_t first = (skip > 0 ? SamplesWritten() : before) + count(skip);
-        while (SamplesWritten() < first + count(seconds))
+        while (SamplesWritten() < first + count(seconds)) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
 
         std::ifstream file(_file, std::ios::binary);
         file.seekg(static_cast<std::streamoff>(first * sizeof(float)));
         float peak = 0;
-        for (float sample = 0; file.read(reinterpret_cast<char*>(&sample), sizeof sample);)
+        for (float sample = 0; file.read(reinterpret_cast<char*>(&sample), sizeof sample);) {
             peak = std::max(peak, std::abs(sample));
+        }
         return peak;
     }
 
@@ -114,15 +117,32 @@ private:
     const std::filesystem::path _file = folder.Path() / "mix.raw";
 };
 
-TEST_F(RecordedAudio, MusicIsHeardUntilItIsMutedOrStopped) {
-    AudioSource& music = Play("SomethingBGM");
+// A long clip is streamed, while a short one plays from memory on a channel.
+TEST_F(RecordedAudio, MusicAndLoopedEffectsAreHeardUntilTheyAreMutedOrStopped) {
+    for (const char* clip : {"SomethingBGM", "Bolt", "Enjoy It"}) {
+        SCOPED_TRACE(clip);
+        AudioSource& sound = Play(clip);
+        sound.loop = true;
+        EXPECT_GT(PeakOfMix(0, 0.5f), 0.1f);
+        sound.mute = true;
+        EXPECT_EQ(PeakOfMix(0.1f, 0.2f), 0);
+        sound.mute = false;
+        EXPECT_GT(PeakOfMix(0.1f, 0.5f), 0.02f);
+        sound.Stop();
+        EXPECT_EQ(PeakOfMix(0.1f, 0.2f), 0);
+    }
+}
+
+TEST_F(RecordedAudio, MusicEndsWithItsObjectAndTheNextMayStartMuted) {
+    AudioSource& first = Play("SomethingBGM");
     EXPECT_GT(PeakOfMix(0, 0.3f), 0.1f);
-    music.mute = true;
+    first.Object().Destroy();
+    RunFrames();
+    AudioSource& next = Play("Enjoy It");
+    next.mute = true;
     EXPECT_EQ(PeakOfMix(0.1f, 0.2f), 0);
-    music.mute = false;
+    next.mute = false;
     EXPECT_GT(PeakOfMix(0.1f, 0.3f), 0.02f);
-    music.Stop();
-    EXPECT_EQ(PeakOfMix(0.1f, 0.2f), 0);
 }
 
 TEST_F(RecordedAudio, CrowdedFightIsLouderThanOneShotAndDoesNotClip) {

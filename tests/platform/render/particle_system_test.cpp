@@ -117,8 +117,9 @@ TEST_F(Particles, AMalformedEffectIsNamedWithItsLine) {
 }
 
 TEST_F(Particles, EveryShippedEffectLoads) {
-    for (const std::string& name : Assets::List("particles", ".particles"))
+    for (const std::string& name : Assets::List("particles", ".particles")) {
         EXPECT_NO_THROW(LoadParticleEffect(name));
+    }
 }
 
 TEST_F(Particles, ATrailKeepsOnlyItsLastMomentsAndStartsAfreshWhenReused) {

@@ -157,17 +157,37 @@ TEST_F(Drawing, AMaskCutsTheSpritesInItsRangeToItsShape) {
     EXPECT_THAT(SeenAt(0, 0), LooksLike(Color::Red));
 }
 
+// White in its top left quarter, and elsewhere the clear black that must not bleed into the white.
+Pixels WhiteCorner(int side) {
+    Pixels pixels{side, side};
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            pixels.bytes.insert(pixels.bytes.end(), 4, x < side / 2 && y < side / 2 ? 255 : 0);
+        }
+    }
+    return pixels;
+}
+
 TEST_F(Drawing, ASpriteStandsUprightWithNoDarkFringeAtAnyWindowSize) {
-    At(kZero).Add<WorldSprite>(Sprite::Load("particle_heart"), Vector2(10));
+    for (const int density : {1, 2}) {
+        const std::string asset = Format("sprites/corner@{}.png", density);
+        ReplaceAsset(asset, "");
+        Png::Write(WhiteCorner(250 * density), setup.assetsFolder / asset);
+    }
+    Restart();
+    AddCamera().background = kBlue;
+    At(kZero).Add<WorldSprite>(Sprite::Load("corner"), Vector2(10));
     for (const float side : {100.0f, 800.0f}) {
         engine->SetWindowPixels(Vector2(side));
         EXPECT_THAT(SeenAt(-3, 2), LooksLike(Color::White));
         EXPECT_THAT(SeenAt(-3, -2), LooksLike(kBlue));
+        EXPECT_THAT(SeenAt(3, 2), LooksLike(kBlue));
 
         const Pixels pixels = renderer.ReadPixels();
         std::uint8_t leastBlue = 255;
-        for (std::size_t at = 2; at < pixels.bytes.size(); at += 4)
+        for (std::size_t at = 2; at < pixels.bytes.size(); at += 4) {
             leastBlue = std::min(leastBlue, pixels.bytes[at]);
+        }
         EXPECT_GE(leastBlue, 252);
     }
 }

@@ -54,8 +54,9 @@ TEST_F(Lettering, ReadsOnlyWellFormedColourTagsAndOnlyWhenRich) {
     EXPECT_EQ(Shown("<color=#00FF00FF>3</color>/5"), "3/5");
     EXPECT_EQ(label.Layout().letters[0].color, Color::Green);
     EXPECT_EQ(label.Layout().letters[1].color, std::nullopt);
-    for (const char* broken : {"<color=#00FFZZ>a", "a</color>", "<color=#00"})
+    for (const char* broken : {"<color=#00FFZZ>a", "a</color>", "<color=#00"}) {
         EXPECT_EQ(Shown(broken), broken);
+    }
     label.isRich = false;
     EXPECT_EQ(Shown("<color=#00FF00>a"), "<color=#00FF00>a");
 }

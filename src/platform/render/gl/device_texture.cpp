@@ -47,8 +47,9 @@ void DeviceTexture::Refresh() {
 
 void DeviceTexture::Bind(float texelsPerPixel) {
     std::size_t halvings = 0;
-    for (; texelsPerPixel >= kWorthHalving && halvings + 1 < _byHalvings.size(); ++halvings)
+    for (; texelsPerPixel >= kWorthHalving && halvings + 1 < _byHalvings.size(); ++halvings) {
         texelsPerPixel /= 2;
+    }
     if (!_byHalvings[halvings]) Upload(halvings);
     glBindTexture(GL_TEXTURE_2D, *_byHalvings[halvings]);
 }

@@ -39,6 +39,7 @@ inline void GlWriteColors(bool isOn) {
 template <class Vertex>
 void GlFloatInput(GLuint location, GLint floats, std::size_t offset) {
     glEnableVertexAttribArray(location);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes the offset as a pointer.
     glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           reinterpret_cast<void*>(offset));
 }

@@ -141,8 +141,9 @@ void QuadPass::BindTexture(const Batch& batch) {
         const Vertex& from = batch.vertices[index];
         const Vertex& to = batch.vertices[index / 4 * 4 + 1];
         const float pixels = Distance(pixelOf(from), pixelOf(to));
-        if (pixels > 0)
+        if (pixels > 0) {
             texelsPerPixel = std::min(texelsPerPixel, Length((to.uv - from.uv) * texture.Size()) / pixels);
+        }
     }
     texture.Bind(texelsPerPixel);
 }
