@@ -46,6 +46,11 @@ Way FromMenu(const std::vector<std::string>& buttons) {
     };
 }
 
+void ToCountdown(Fingers& fingers) {
+    LaunchToMainMenu(fingers);
+    EnterMatch(fingers, kMapChoices[0]);
+}
+
 Way ToPlay(const MapChoice& map) {
     return [map](Fingers& fingers) {
         LaunchToMainMenu(fingers);
@@ -55,7 +60,7 @@ Way ToPlay(const MapChoice& map) {
 }
 
 void ToVideo(Fingers& fingers) {
-    ToPlay(kMapChoices[0])(fingers);
+    ToCountdown(fingers);
     PlayMatch(fingers, 1);
     fingers.Tap("Result/Video");
 }
@@ -71,7 +76,7 @@ std::vector<Moment> Moments() {
             {"Item", ItemSelect, FromMenu({"Equipment", "SlotHelmet"}), "EquipPopup/Upgrade"},
             {"Quests", Quest, FromMenu({"Quests"}), "Reward0"},
             {"Offer", Shop, FromMenu({"Shop", "Daily0/Buy"}), "Confirm"},
-            {"Countdown", MainPlay_Forest, FromMenu({"MapForest", "Play"})},
+            {"Countdown", MainPlay_Forest, ToCountdown, "MoveStick"},
             {"Walking", MainPlay_Ice, ToPlay(kMapChoices[1]), "MoveStick"},
             {"Aiming", MainPlay_Desert, ToPlay(kMapChoices[2]), "StickB"},
             {"Video", MainPlay_Forest, ToVideo, "CloseVideo"}};
