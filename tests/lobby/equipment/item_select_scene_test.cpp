@@ -13,8 +13,8 @@ class EquipmentScreen : public EquipmentTest {
 protected:
     // More than the list shows at once.
     std::vector<EquipData> OpenWithManyHelmets() {
-        std::vector<EquipData> helmets;
-        for (int i = 0; i < 80; ++i) helmets.push_back(Give(HELMET, 1));
+        std::vector<EquipData> helmets(80);
+        for (EquipData& helmet : helmets) helmet = Give(HELMET, 1);
         OpenScreen();
         return helmets;
     }
