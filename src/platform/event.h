@@ -23,7 +23,6 @@ public:
     }
 
     void Clear() { _listeners.clear(); }
-    bool HasListeners() const { return !_listeners.empty(); }
 
     // Reaches those who listen at this moment, in the order they were added.
     void Raise(Args... args) const {

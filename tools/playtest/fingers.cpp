@@ -88,8 +88,8 @@ void Fingers::Press(Key key) {
     RunFrames();
 }
 
-void Fingers::Type(std::string text) {
-    InputFeed::Type(std::move(text));
+void Fingers::Type(std::string_view text) {
+    InputFeed::Type(text);
     RunFrames();
 }
 

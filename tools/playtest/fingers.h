@@ -28,7 +28,7 @@ public:
     void Tap(Vector2 point);
     void Drag(Vector2 from, Vector2 to, int frames = 8);
     void Press(Key key);
-    void Type(std::string text);
+    void Type(std::string_view text);
 
     std::function<void()> draw;  // Called at each frame's drawing moment.
     std::function<void(double milliseconds)> afterFrame;

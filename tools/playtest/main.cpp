@@ -123,6 +123,7 @@ int Run(Command command, const Options& options) {
     int faults = 0;
     try {
         report = command(run, options);
+        run.Restart();  // Closing the game can go wrong too.
     } catch (const std::exception& error) {
         WriteToConsole(LogLevel::Error, error.what());
         ++faults;

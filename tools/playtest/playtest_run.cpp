@@ -6,8 +6,10 @@ namespace thicket {
 
 PlaytestRun::PlaytestRun(EngineSetup setup) : _setup(std::move(setup)) {
     if (_setup.dataFolder.empty()) _setup.dataFolder = _temporaryFolder.emplace().Path();
-    _setup.log = [](LogLevel level, std::string_view line) {
-        if (line.starts_with("Fault")) WriteToConsole(level, line);
+    _setup.log = [this](LogLevel level, std::string_view line) {
+        if (!line.starts_with("Fault")) return;
+        ++_faultCount;
+        WriteToConsole(level, line);
     };
     _engine.emplace(_setup);
 }
@@ -19,7 +21,6 @@ void PlaytestRun::Prepare(const std::function<void()>& save) {
 
 void PlaytestRun::Restart() {
     if (const auto& fatal = _engine->FatalMessage()) throw FatalError(*fatal);
-    _earlierFaults = FaultCount();
     _engine.emplace(_setup);
 }
 

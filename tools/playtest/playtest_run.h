@@ -22,14 +22,14 @@ public:
     // As if the game had been closed. A fatal error of the engine that ends is thrown from here.
     void Restart();
 
-    int FaultCount() const { return _earlierFaults + _engine->FaultCount(); }
+    int FaultCount() const { return _faultCount; }  // Of all its engines, their last steps included.
     std::uint32_t Seed() const { return _setup.seed; }
 
 private:
     std::optional<TemporaryFolder> _temporaryFolder;
+    int _faultCount = 0;
     EngineSetup _setup;
     std::optional<Engine> _engine;
-    int _earlierFaults = 0;
 };
 
 }  // namespace thicket

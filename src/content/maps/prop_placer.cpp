@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/primitives.h"
+
 namespace thicket {
 namespace {
 
@@ -57,8 +59,7 @@ const PropShape& PropPlacer::Pick(const std::vector<std::string>& models, int de
 
 void PropPlacer::Stand(Mesh& mesh, const PropShape& shape, Vector3 position, Vector3 scale,
                        float mostDimming) {
-    const Matrix4 placement({scale.x, 0, 0, 0}, {0, scale.y, 0, 0}, {0, 0, scale.z, 0}, {position, 1});
-    mesh.Append(shape.mesh, placement, Lerp(Color::White, kDimmest, Roll(0, mostDimming)));
+    mesh.Append(shape.mesh, Placement(position, scale), Lerp(Color::White, kDimmest, Roll(0, mostDimming)));
     if (shape.height >= kLowestCaster) CastShade(position, shape.radius * scale.z, shape.height * scale.y);
 }
 

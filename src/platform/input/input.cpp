@@ -131,7 +131,7 @@ void InputFeed::KeyUp(Key key) {
     State().held.erase(key);
 }
 
-void InputFeed::Type(std::string text) {
+void InputFeed::Type(std::string_view text) {
     State().next.typed += text;
     State().composition.clear();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/math.h"
@@ -55,9 +56,9 @@ void FingerUp(int fingerId, Vector2 position);
 void Wheel(Vector2 position, Vector2 notches);
 void KeyDown(Key key);  // A repeat of a held key counts only for Backspace.
 void KeyUp(Key key);
-void Type(std::string text);     // Finished text, as UTF-8.
-void Compose(std::string text);  // The syllable that is still being put together.
-void ReleaseAll();               // The window has lost the focus.
+void Type(std::string_view text);  // Finished text, as UTF-8.
+void Compose(std::string text);    // The syllable that is still being put together.
+void ReleaseAll();                 // The window has lost the focus.
 
 }  // namespace InputFeed
 }  // namespace thicket

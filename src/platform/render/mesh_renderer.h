@@ -18,7 +18,6 @@ class Material {
 public:
     // Throws for a name that no shader reads.
     void SetFloat(std::string_view name, float value);
-    float GetFloat(std::string_view name) const;
 
     float Opacity() const { return shader == Shader::Fade ? color.a * _transparency : color.a; }
 

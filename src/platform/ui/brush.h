@@ -25,8 +25,8 @@ public:
 
     // In `uv`, min is the corner that goes to the area's bottom left.
     void Draw(const Texture* texture, const Rect& area, const Rect& uv, Color color) const;
-    void Draw(const Texture* texture, const std::array<Vector2, 4>& corners, const std::array<Vector2, 4>& uvs,
-              Color color) const;
+    void Draw(const Texture* texture, const std::array<Vector2, 4>& corners,
+              const std::array<Vector2, 4>& uvs, Color color) const;
 
     Color tint;
     const Sprite* substitute = nullptr;  // Drawn in place of an image's own sprite.

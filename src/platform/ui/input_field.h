@@ -18,7 +18,6 @@ public:
     void OnPointerClick(const PointerEvent& event) override;
     void BeginEditing();
     void EndEditing();
-    bool IsEditing() const { return _isEditing; }
 
     std::string text;
     int characterLimit = 0;  // 0 is none.

@@ -21,7 +21,7 @@ public:
     bool wraps = false;
     bool shrinksToFit = true;
     bool isRich = true;  // Reads <color=#RRGGBBAA> and </color>.
-    float weight = 0;  // Thickens the letters by this much; the outline is measured from the plain letters.
+    float weight = 0;    // Thickens the letters by this much; the outline is measured from the plain letters.
     float outlineWidth = 0;
     float shadowDepth = 0;  // The outline is drawn once more, this far down.
     Color outlineColor = Color::Black;
