@@ -76,9 +76,9 @@ private:
     }
 
     // Left to chance, a whole run can pass before the nickname is given and the menu is free.
-    void Type(std::string text) {
+    void Type(std::string_view text) {
         if (Fingers::Find("NicknameField") != nullptr) _run.Tap("NicknameField");
-        _run.Type(std::move(text));
+        _run.Type(text);
     }
 
     void HoldAKey() {
