@@ -1,4 +1,5 @@
-// The main menu's options. It is a plain panel that is never on the popup stack, so the back key leaves it open.
+// The main menu's options. It is a plain panel that is never on the popup stack, so the back key leaves it
+// open.
 #pragma once
 
 #include <array>
@@ -43,7 +44,8 @@ private:
     void OnEnable() override;
 
     static constexpr std::array _targetFpsArray{30, 45, 60};
-    static constexpr std::array<std::string_view, 6> _targetLanguageArray{"KOR", "ENG", "RUS", "CH1", "CH2", "JAP"};
+    static constexpr std::array<std::string_view, 6> _targetLanguageArray{"KOR", "ENG", "RUS",
+                                                                          "CH1", "CH2", "JAP"};
 };
 
 }  // namespace thicket

@@ -5,7 +5,8 @@
 
 namespace thicket {
 
-// Worked out in the camera's space, and tilted before it is turned, so that writing stays level in the corners.
+// Worked out in the camera's space, and tilted before it is turned, so that writing stays level in the
+// corners.
 void BillboardObject::OnLateFrame() {
     const Ref<Camera> camera = GameScene::MainCamera();
     if (!camera) return;

@@ -2,18 +2,14 @@
 
 #include <algorithm>
 
+#include "content/maps/match_view.h"
+
 namespace thicket {
-namespace {
-
-// How far the match camera sees past the player on the widest screen, with some room to spare.
-constexpr int kSeenSideways = 22;
-constexpr int kSeenSouth = 8;
-constexpr int kSeenNorth = 13;
-
-}  // namespace
 
 CellBlock MapPlan::Landscape() const {
-    return {{-kSeenSideways, -kSeenSouth}, Width() + 2 * kSeenSideways, Width() + kSeenSouth + kSeenNorth};
+    return {{-MatchView::kSeenSideways, -MatchView::kSeenSouth},
+            Width() + 2 * MatchView::kSeenSideways,
+            Width() + MatchView::kSeenSouth + MatchView::kSeenNorth};
 }
 
 CellKind MapPlan::KindAt(Cell cell) const {

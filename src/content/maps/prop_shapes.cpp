@@ -5,14 +5,11 @@
 #include <optional>
 #include <span>
 
+#include "content/maps/match_view.h"
 #include "platform/render/model.h"
 
 namespace thicket {
 namespace {
-
-// From the corners of the widest view toward the camera.
-const Vector3 kWaysToCamera[] = {
-    {20, 14.3f, -20.4f}, {-20, 14.3f, -20.4f}, {12, 14.3f, -3.8f}, {-12, 14.3f, -3.8f}};
 
 constexpr float kSmallestFace = 0.0005f;  // About a pixel.
 
@@ -26,7 +23,7 @@ bool CanBeSeen(const Mesh& mesh, std::span<const std::uint32_t> triangle) {
     const Vector3 outward =
         Cross(mesh.vertices[triangle[1]].position - first, mesh.vertices[triangle[2]].position - first);
     if (Length(outward) / 2 < kSmallestFace) return false;
-    return std::ranges::any_of(kWaysToCamera, [&](Vector3 way) { return Dot(outward, way) > 0; });
+    return std::ranges::any_of(MatchView::kWaysToCamera, [&](Vector3 way) { return Dot(outward, way) > 0; });
 }
 
 void CopySeenFaces(const Mesh& whole, Mesh& seen) {

@@ -2,6 +2,7 @@
 
 #include "characters/animator_controller.h"
 #include "content/fighters/arsenal.h"
+#include "content/maps/match_view.h"
 #include "content/maps/terrain.h"
 #include "content/match/hud.h"
 #include "content/match/result_screen.h"
@@ -22,7 +23,6 @@
 namespace thicket {
 namespace {
 
-const Vector3 kCameraOffset(0, 14.3f, -10);
 const Vector3 kMinimapOffset(0, 30, 0);
 constexpr float kTrackingSpeed = 7;
 constexpr float kMinimapReach = 16;
@@ -30,7 +30,7 @@ constexpr float kMinimapReach = 16;
 Camera& AddFollowingCamera(SceneObject& scene, std::string name, Vector3 offset, LayerMask layers,
                            int order) {
     SceneObject& object = scene.AddChild(std::move(name), offset);
-    object.LookAt(kZero);
+    object.SetRotation(Euler(MatchView::kTilt, 0, 0));
     auto& tracker = object.Add<CameraTracker>();
     tracker.offset = offset;
     tracker.trackingSpeed = kTrackingSpeed;
@@ -43,15 +43,16 @@ Camera& AddFollowingCamera(SceneObject& scene, std::string name, Vector3 offset,
 // The fighters' panels have a camera of their own, so that no wall hides them.
 void AddCameras(SceneObject& scene, GameScene& game, Color sky) {
     const LayerMask world = ~LayerMask::Of(Layer::Interface, Layer::ObjectUI, Layer::Minimap);
-    game._mainCamera = &AddFollowingCamera(scene, "MainCamera", kCameraOffset, world, 0);
+    game._mainCamera = &AddFollowingCamera(scene, "MainCamera", MatchView::kOffset, world, 0);
     game._mainCamera->background = sky;
     game._mainCamera->Object().Add<AlphaShadingCamera>();
     game._objectUICamera =
-        &AddFollowingCamera(scene, "PanelCamera", kCameraOffset, LayerMask::Of(Layer::ObjectUI), 1);
+        &AddFollowingCamera(scene, "PanelCamera", MatchView::kOffset, LayerMask::Of(Layer::ObjectUI), 1);
 
     Camera& minimap =
         AddFollowingCamera(scene, "MinimapCamera", kMinimapOffset, LayerMask::Of(Layer::Minimap), 2);
     minimap.Object().Get<CameraTracker>().cameraType = CameraType::Minimap;
+    minimap.Object().LookAt(kZero);
     minimap.isOrthographic = true;
     minimap.orthographicSize = kMinimapReach;
     minimap.background = Palette::kInk;

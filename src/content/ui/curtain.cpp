@@ -12,7 +12,8 @@ constexpr float kOverlap = 100;  // How far each edge reaches past the middle of
 SceneObject& AddHedge(SceneObject& curtain, std::string name) {
     SceneObject& hedge = AddElement(curtain, std::move(name));
     const float solidTop = kEdgeHeight - kOverlap - 2;
-    Image& solid = AddImage(hedge, "Solid", Between({0, 0}, {1, 0.5f}, {.top = solidTop}), {}, Palette::kPine);
+    Image& solid =
+        AddImage(hedge, "Solid", Between({0, 0}, {1, 0.5f}, {.top = solidTop}), {}, Palette::kPine);
     solid.isPlain = true;
     AddImage(solid, "Leaves", Stretch(), "leaf_wallpaper", Palette::kLeaf.WithAlpha(0.25f)).isTiled = true;
     const Placement edge = Across(Anchor::Center, kOverlap - kEdgeHeight / 2, kEdgeHeight);

@@ -26,7 +26,8 @@ Image& AddCover(UiParent parent, std::string name, const Placement& placement, C
 // A well is the dark hollow, within another panel, that holds a list or a value.
 enum class PanelLook { Plum, Dusk, Cream, Well };
 
-Image& AddPanel(UiParent parent, std::string name, const Placement& placement, PanelLook look = PanelLook::Plum);
+Image& AddPanel(UiParent parent, std::string name, const Placement& placement,
+                PanelLook look = PanelLook::Plum);
 
 // Gives the filling, whose rectangle is the bar's whole inside, so that a label can be put on it.
 Image& AddBar(UiParent parent, std::string name, const Placement& placement, Color color = Palette::kLeaf);

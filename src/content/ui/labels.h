@@ -33,7 +33,8 @@ struct LabelStyle {
 
 inline constexpr LabelStyle kTitleText{.size = 38};
 inline constexpr LabelStyle kBodyText{.color = Palette::kCream, .wraps = true, .isOutlined = false};
-inline constexpr LabelStyle kInkText{.color = Palette::kInk, .wraps = true, .isOutlined = false};  // On cream.
+inline constexpr LabelStyle kInkText{
+    .color = Palette::kInk, .wraps = true, .isOutlined = false};  // On cream.
 
 // A label with a code is a CustomText, which translates itself when it first shows.
 Text& AddLabel(UiParent parent, std::string name, const Placement& placement, const Wording& wording = {},

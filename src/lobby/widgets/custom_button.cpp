@@ -16,7 +16,8 @@ void CustomButton::OnPointerDown(const PointerEvent& event) {
 
 void CustomButton::OnPointerUp(const PointerEvent& event) {
     Selectable::OnPointerUp(event);
-    for (std::size_t i = 0; i < _graphicsBaseColor.size(); ++i) underGraphics[i]->color = _graphicsBaseColor[i];
+    for (std::size_t i = 0; i < _graphicsBaseColor.size(); ++i)
+        underGraphics[i]->color = _graphicsBaseColor[i];
 }
 
 void CustomButton::OnPointerClick(const PointerEvent& /*event*/) {

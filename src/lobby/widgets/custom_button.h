@@ -1,4 +1,5 @@
-// A button that also tints the graphics on it while it is pressed. It fires whether or not it is interactable.
+// A button that also tints the graphics on it while it is pressed. It fires whether or not it is
+// interactable.
 #pragma once
 
 #include <vector>

@@ -20,8 +20,8 @@ void CustomSpriteMask::SetBlindLayerTarget(std::string_view sortingLayer, int mi
     SetBlindLayerTarget(sortingLayer, maxOrder, sortingLayer, minOrder);
 }
 
-void CustomSpriteMask::SetBlindLayerTarget(std::string_view frontLayer, int frontOrder, std::string_view backLayer,
-                                           int backOrder) {
+void CustomSpriteMask::SetBlindLayerTarget(std::string_view frontLayer, int frontOrder,
+                                           std::string_view backLayer, int backOrder) {
     SetFrontLayerTarget(frontLayer, frontOrder);
     SetBackLayerTarget(backLayer, backOrder);
 }

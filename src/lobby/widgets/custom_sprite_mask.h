@@ -15,7 +15,8 @@ public:
     void SetFrontLayerTarget(std::string_view sortingLayer, int order);
     void SetBackLayerTarget(std::string_view sortingLayer, int order);
     void SetBlindLayerTarget(std::string_view sortingLayer, int minOrder, int maxOrder);
-    void SetBlindLayerTarget(std::string_view frontLayer, int frontOrder, std::string_view backLayer, int backOrder);
+    void SetBlindLayerTarget(std::string_view frontLayer, int frontOrder, std::string_view backLayer,
+                             int backOrder);
 
     // Set by the scene.
     SpriteMask* spriteMask = nullptr;

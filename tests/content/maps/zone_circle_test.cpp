@@ -1,3 +1,4 @@
+#include "content/maps/match_view.h"
 #include "content/maps/terrain.h"
 #include "platform/render/camera.h"
 #include "platform/render/drawable.h"
@@ -10,7 +11,7 @@ constexpr int kMapWidth = 44;
 
 class ZoneCircle : public EngineTest, public Painter {
 protected:
-    ZoneCircle() { camera.Object().SetRotation(Euler(55, 0, 0)); }
+    ZoneCircle() { camera.Object().SetRotation(Euler(MatchView::kTilt, 0, 0)); }
 
     const Camera& View() const override { return camera; }
     void Draw(const Texture* /*texture*/, const Quad& quad) override { quads.push_back(quad); }
@@ -23,7 +24,7 @@ protected:
     }
 
     void Paint(const std::vector<Drawable*>& drawables, Vector3 player) {
-        camera.SetPosition(player + Vector3(0, 14.3f, -10));
+        camera.SetPosition(player + MatchView::kOffset);
         quads.clear();
         for (const Drawable* drawable : drawables) drawable->Paint(*this);
     }
