@@ -16,8 +16,9 @@ void CustomButton::OnPointerDown(const PointerEvent& event) {
 
 void CustomButton::OnPointerUp(const PointerEvent& event) {
     Selectable::OnPointerUp(event);
-    for (std::size_t i = 0; i < _graphicsBaseColor.size(); ++i)
+    for (std::size_t i = 0; i < _graphicsBaseColor.size(); ++i) {
         underGraphics[i]->color = _graphicsBaseColor[i];
+    }
 }
 
 void CustomButton::OnPointerClick(const PointerEvent& /*event*/) {
