@@ -71,18 +71,22 @@ PlayerInfoArgs PlayerManager::InfoArgs() const {
 void PlayerManager::GetGold(int gold) {
     Gain(_playerData.gold, gold, "골드");
     QuestController::Instance().RecordDailyQuestData(DailyRecordType::Gold, gold);
+    SaveData();
 }
 
 void PlayerManager::GetGem(int gem) {
     Gain(_playerData.gem, gem, "젬");
+    SaveData();
 }
 
 void PlayerManager::GetNormalKey(int key) {
     Gain(_playerData.normalKey, key, "일반 키");
+    SaveData();
 }
 
 void PlayerManager::GetRareKey(int key) {
     Gain(_playerData.rareKey, key, "레어 키");
+    SaveData();
 }
 
 bool PlayerManager::UseGold(int gold) {
@@ -104,7 +108,6 @@ bool PlayerManager::UseRareKey(int key) {
 void PlayerManager::Gain(int& held, int amount, std::string_view name) {
     AddCapped(held, amount);
     Log::Info("{} 획득 : {}", name, amount);
-    SaveData();
 }
 
 bool PlayerManager::SpendMoney(int& held, int amount, std::string_view name) {
