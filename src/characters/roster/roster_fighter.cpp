@@ -69,10 +69,12 @@ std::vector<DefaultBullet*> RosterFighter::FireVolley(const WP1Args& args, std::
                                .count = args.shootCount,
                                .angle = args.interval,
                                .distance = args.interval};
+    std::vector<DefaultBullet*> volley = _traits.pattern == Pattern::Single
+                                             ? std::vector{_bulletShooter->Shoot(shot, args)}
+                                             : _bulletShooter->Shoots(shot, args);
     PlayShootParticle();
     PlayWP1ShootSound();
-    if (_traits.pattern == Pattern::Single) return {_bulletShooter->Shoot(shot, args)};
-    return _bulletShooter->Shoots(shot, args);
+    return volley;
 }
 
 void RosterFighter::FireBurst() {
