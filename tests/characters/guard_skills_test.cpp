@@ -136,5 +136,14 @@ TEST_F(GuardSkills, ShashaHoldsStillUntilHerPoseIsOverOrCutShort) {
     EXPECT_THAT(InFlight(), SizeIs(1));
 }
 
+TEST_F(GuardSkills, ShashaWithHerStickHeldStillHoldsHerPoseTheWaySheAims) {
+    Character& shasha = Player("Shasha");
+    Walk(shasha, kRight, 0.2f);
+    shasha.attackRangeVector = kForward;
+    Walk(shasha, kZero, 0.1f);
+    shasha.Skill();
+    EXPECT_THAT(shasha.Facing(), IsNear(kForward, 0.01f));
+}
+
 }  // namespace
 }  // namespace thicket

@@ -9,6 +9,13 @@ constexpr std::string_view kPose = "Skill";
 
 }  // namespace
 
+// A stick held still counts too: then her pose keeps the way she faces.
+void Shasha::Move(Vector3 moveVector) {
+    if (_isMoveLockToSkill || !CanMove()) return;
+    _skillDirectionVector = moveVector;
+    Character::Move(moveVector);
+}
+
 void Shasha::Skill() {
     if (_isSkillLock || !CanAct()) return;
     _isMoveLockToSkill = true;

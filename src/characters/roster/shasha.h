@@ -9,6 +9,7 @@ class Shasha final : public RosterFighter {
 public:
     Shasha() : RosterFighter({.pattern = Pattern::Fan, .aimLine = AimLine::Fan}) {}
 
+    void Move(Vector3 moveVector) override;
     void Skill() override;
     void StopSkill();  // The template binds it to the end of the pose's animation.
 
