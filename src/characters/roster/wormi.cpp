@@ -56,6 +56,7 @@ Sequence Wormi::Burrow() {
         Lift(frame < kPhaseFrames ? kDiveStep : -kHopStep);
         co_await NextFrame();
     }
+    for (SceneObject* part : _skillTargets) part->SetLocalPosition(kUp * part->LocalPosition().y);
     SetBurrowing(false);
     StartSkillCooldown();
 }
