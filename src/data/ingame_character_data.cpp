@@ -24,8 +24,6 @@ struct GearSums {
     void AddItem(const EquipData& item) {
         hp += Levelled(static_cast<float>(item.hp), item.hpLvUp, item.level);
         itemRegen += item.hpRegen;
-        moveSpeed += item.moveSpeed;
-        skillReloadDown += Levelled(item.skillReload, item.skillRLvUp, item.level);
         damage += Levelled(item.wp1Damage, item.wp1DamageUpgrade, item.level);
         for (std::size_t at = 0; at < item.optionCodeList.size(); ++at) {
             const EquipOptionData* option =
@@ -56,8 +54,6 @@ struct GearSums {
     float hp = 0;
     float itemRegen = 0;
     int optionRegen = 0;
-    float moveSpeed = 0;
-    float skillReloadDown = 0;
     Weapon main;
     Weapon sub;
     float damage = 0;
@@ -82,12 +78,16 @@ IngameCharacterData::IngameCharacterData(const CharacterData& charData,
     const PlayerManager& player = PlayerManager::Instance();
     SetLevelledStats(charData, player.GetCharacterLevel(charData.number));
 
+    // Speed and the skill's reduction grow from the fighter's own value item by item; summing the items
+    // apart first could round differently.
     GearSums gear;
-    for (const EquipData& item : equipDataList) gear.AddItem(item);
+    for (const EquipData& item : equipDataList) {
+        moveSpeed += item.moveSpeed;
+        skillReloadDown += Levelled(item.skillReload, item.skillRLvUp, item.level);
+        gear.AddItem(item);
+    }
     hp += RoundedDown(gear.hp);
     hpRegen += RoundedDown(gear.itemRegen) + gear.optionRegen;
-    moveSpeed += gear.moveSpeed;
-    skillReloadDown += gear.skillReloadDown;
     SnapshotSkill(charData);
 
     const CharacterLevelArgs& levels = player.OwnCharacterDictionary().At(charData.number);
