@@ -50,9 +50,13 @@ bool JoystickCtrl::Follow(const PointerEvent& event) {
 void JoystickCtrl::LetGo() {
     _endDrag.Stop();
     _isTouch = false;
+    PutBack();
+    SetButtonColor(Color::White.WithAlpha(kDefaultAlpha));
+}
+
+void JoystickCtrl::PutBack() const {
     _container->SetAnchoredPosition(_startPosition);
     OnOffBackground(false);
-    SetButtonColor(Color::White.WithAlpha(kDefaultAlpha));
 }
 
 CtrlEventArgs JoystickCtrl::MakeEvent(TouchEvent type, bool isAble) const {

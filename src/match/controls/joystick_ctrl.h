@@ -44,6 +44,7 @@ protected:
     void JumpTo(const PointerEvent& event);
     bool Follow(const PointerEvent& event);  // Whether the stick is now out of its dead zone.
     void LetGo();
+    void PutBack() const;  // To its resting place, with the knob in the middle and the base hidden.
 
     CtrlEventArgs MakeEvent(TouchEvent type, bool isAble) const;
     void SendDrag();

@@ -25,7 +25,9 @@ void TapJoystick::OnDrag(const PointerEvent& event) {
 }
 
 void TapJoystick::OnPointerUp(const PointerEvent& event) {
-    if (IsReady() && _isTouch) EndTouch(event.isCanceled ? TouchEvent::Cancel : TouchEvent::Up);
+    if (!IsReady()) return;
+    if (_isTouch) return EndTouch(event.isCanceled ? TouchEvent::Cancel : TouchEvent::Up);
+    PutBack();
 }
 
 void TapJoystick::OnFrame() {
