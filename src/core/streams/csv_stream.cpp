@@ -62,10 +62,10 @@ public:
         const bool holdsRepeat = _firstRepeat && *_firstRepeat < cells.size();
 
         const std::string_view key = fields.front();
-        if (!_table.Add(key, TableRow(_header, std::string(key), std::move(cells)))) {
-            _table.At(key).Fail(Trimmed(_names.front()), "two rows have this key");
-        }
-        if (holdsRepeat) _table.At(key).Fail(Trimmed(_names[*_firstRepeat]), "two columns have this name");
+        TableRow row(_header, std::string(key), std::move(cells));
+        if (holdsRepeat) row.Fail(Trimmed(_names[*_firstRepeat]), "two columns have this name");
+        if (_table.Contains(key)) row.Fail(Trimmed(_names.front()), "two rows have this key");
+        _table.Add(key, std::move(row));
     }
 
     Table Take() { return std::move(_table); }

@@ -102,6 +102,7 @@ TEST(CSVStream, ErrorsNameTableRowAndColumn) {
     };
     EXPECT_THAT([] { Parse("Id,Age\n7,1\n7,2"); }, fails("Id"));
     EXPECT_THAT([] { Parse("Id,Age, Age\n6,1\n7,1,2"); }, fails("Age"));
+    EXPECT_THAT([] { Parse("Id,Age, Age\n7,1\n7,1,2"); }, fails("Age"));  // The columns come first.
     EXPECT_THAT([] { Parse("Id,Age\n7").At("7").Text("Age"); }, fails("Age"));
     EXPECT_THAT([] { Parse("Id,Age\n7,1").At("7").Text("Size"); }, fails("Size"));
     for (const std::string cell : {"", "x", "1.5", "1 2", "+-1", "2147483648"}) {
