@@ -53,13 +53,13 @@ void Character::SetPlayerData() {
 
 void Character::SetEnemyData() {
     _infoPanel->SetName(gameData.name);
-    _infoPanel->SetPlayer();
     // The path agent only plans; the fighter does its own walking.
     if (auto* enemy = dynamic_cast<EnemyCtrl*>(characterCtrler)) {
         enemy->SetAngularSpeed(kEnemyTurningSpeed);
         enemy->SetMaxSpeed(0);
         enemy->SetAcceleration(0);
     }
+    _infoPanel->SetPlayer();
 }
 
 void Character::ReadyMoveParticle(const Template<Particle>& dust) {

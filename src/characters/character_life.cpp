@@ -137,9 +137,8 @@ void Character::Revive() {
     characterState = CharacterState::Revive;
     isTriggingToSubBush = false;
     isBush = false;
-    isVisible = true;
-    _characterModel->SetActive(true);
     Hide(false);
+    // A flash that ended with the object's deactivation may have left the model red.
     _hitFlash.Stop();
     for (Material* material : _modelMaterials) material->color = Color::White;
     ForcedPlayAnimation("Idle");
@@ -147,6 +146,8 @@ void Character::Revive() {
     _timeHealDT = 0;
     _isImmortal = true;
     buffChecker.Reset();
+    _characterModel->SetActive(true);
+    isVisible = true;
     InitInfoPanel();
 }
 
