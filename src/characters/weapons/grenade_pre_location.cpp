@@ -18,10 +18,12 @@ void GrenadePreLocation::Initialize(Vector3 position, float range, int throwerId
 void GrenadePreLocation::OnFrame() {
     if (!isTimeflow) return;
     _waitDeltaTime += GameDelta();
+    if (_waitTime <= _waitDeltaTime) {
+        isTimeflow = false;
+        _waitDeltaTime = 0;
+        ObjectPoolController::Instance()->ReturnToPool(*this);
+    }
     ShowProgress();
-    if (_waitDeltaTime < _waitTime) return;
-    isTimeflow = false;
-    ObjectPoolController::Instance()->ReturnToPool(*this);
 }
 
 // The filling circle is a child of the full one.
