@@ -9,9 +9,10 @@
 namespace thicket {
 namespace {
 
-void ShowLine(SceneObject& line, Quaternion rotation, Vector3 scale) {
+void ShowLine(SceneObject& line, Quaternion rotation, float length, bool isAllScaled) {
+    const Vector3 scale = line.LocalScale();
     line.SetLocalRotation(rotation);
-    line.SetLocalScale(scale);
+    line.SetLocalScale(isAllScaled ? Vector3(length) : Vector3(length, scale.y, scale.z));
     line.SetActive(true);
 }
 
@@ -49,13 +50,13 @@ void FWRangeIndicator::OnLateFrame() {
 
 void FWRangeIndicator::DrawSingleLine() {
     const float length = LineLength(_controller->Facing());
-    ShowLine(*_rangeObjects.front(), Euler(90, -90, 0), allScaled ? Vector3(length) : Vector3(length, 1, 1));
+    ShowLine(*_rangeObjects.front(), Euler(90, -90, 0), length, allScaled);
 }
 
 void FWRangeIndicator::DrawFan() {
     const std::vector<DirArgs> fan = GetIntervalDir(_args.shootType, _args.count, _args.interval);
     for (std::size_t i = 0; i < std::min(fan.size(), _rangeObjects.size()); ++i) {
-        ShowLine(*_rangeObjects[i], Euler(-90, -90, fan[i].angle), {LineLength(fan[i].dir), 1, 1});
+        ShowLine(*_rangeObjects[i], Euler(-90, -90, fan[i].angle), LineLength(fan[i].dir), false);
     }
 }
 
