@@ -34,14 +34,17 @@ void ChestRewardPopup::GiveCards() {
     PlayerManager& player = PlayerManager::Instance();
     const std::string& id = _chestArgs.charCode;
     const std::string& name = DataController::Instance().GetCharacterForId(id).name;
+    const Sprite* icon = _spriteStorage->GetSpriteForKey("token_" + Function::ToLower(name));
+    int level = player.GetCharacterLevel(id);
     // Unlocked first, so that none of the cards is spent on that.
-    if (!player.IsOwnCharacter(id)) player.AddNewCharacter(id, true);
+    if (!player.IsOwnCharacter(id)) {
+        player.AddNewCharacter(id, true);
+        level = 1;
+    }
     player.AddCharacterCard(id, _chestArgs.cardCount, true);
 
-    const Sprite* icon = _spriteStorage->GetSpriteForKey("token_" + Function::ToLower(name));
     const auto [text, fill] = CardProgress::Of(id);
-    AddTile(_cardBaseCRB)
-        .SetCharCardReward(icon, _chestArgs.cardCount, fill, player.GetCharacterLevel(id), text);
+    AddTile(_cardBaseCRB).SetCharCardReward(icon, _chestArgs.cardCount, fill, level, text);
 }
 
 void ChestRewardPopup::GiveItems() {

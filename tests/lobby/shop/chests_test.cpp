@@ -63,6 +63,8 @@ TEST_F(Chests, TapRevealsTheTilesAndTheNextChestShowsOnlyItsOwn) {
     EXPECT_EQ(TileCount(), 5U);
     EXPECT_EQ(TextOf("CoinTile/Count"), "+120");
     EXPECT_EQ(TextOf("CardTile/Progress"), "1/2");
+    EXPECT_EQ(TextOf("CardTile/FighterLevel"), "1");
+    EXPECT_EQ(CountLogged("Invalid ID : 1003"), 1);
     EXPECT_FLOAT_EQ(Element("CardTile/Fill").Get<Image>().fillAmount, 0.5f);
     EXPECT_EQ(Element("ItemTile/Frame").Get<Image>().sprite, Sprite::Load("ItemBox_3"));
     Tap("Accept");
