@@ -11,9 +11,9 @@ constexpr std::string_view kPose = "Skill";
 
 // A stick held still counts too: then her pose keeps the way she faces.
 void Shasha::Move(Vector3 moveVector) {
-    if (_isMoveLockToSkill || !CanMove()) return;
-    _skillDirectionVector = moveVector;
-    Character::Move(moveVector);
+    const bool isFree = !_isMoveLockToSkill && CanMove();
+    RosterFighter::Move(moveVector);
+    if (isFree) _skillDirectionVector = moveVector;
 }
 
 void Shasha::Skill() {
