@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "content/scenes.h"
+#include "data/player_manager.h"
 #include "match/character_spawn_controller.h"
 #include "match/game_scene.h"
 #include "platform/render/renderer.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr int kFighters = 10;
 constexpr std::size_t kDrawnFramesPerMap = 300;
 constexpr std::size_t kPlainFramesPerMap = 1500;
+constexpr int kManyItems = 500;
+constexpr int kBagSwipes = 12;
 
 using Samples = std::vector<double>;
 
@@ -70,6 +73,31 @@ public:
         }
     }
 
+    // Opens the equipment screen on a full bag, and swipes its list up and down.
+    Samples TimeFullBag() {
+        PlayerManager& player = PlayerManager::Instance();
+        for (int item = 0; std::ssize(player.CopiedOwnEquipDataList()) < kManyItems; ++item) {
+            player.AddNewEquipData(static_cast<EquipType>(2 + item % 4), 1 + item % 9, false);
+        }
+        const double loadsBefore = slowestSceneLoad;
+        slowestSceneLoad = 0;
+        _run.Tap("Equipment");
+        _run.RunFor(1);
+        Samples times{slowestSceneLoad};
+        slowestSceneLoad = loadsBefore;
+
+        const Vector2 middle = Fingers::CenterOf(Fingers::Element("Items"));
+        for (int swipe = 0; swipe < kBagSwipes; ++swipe) {
+            const Vector2 stroke(0, swipe % 4 < 2 ? 220.0f : -220.0f);
+            _slowestRecent = 0;
+            _run.Drag(middle - stroke * 0.5f, middle + stroke * 0.5f, 6);
+            _run.RunFrames(4);
+            times.push_back(_slowestRecent);
+        }
+        GoHome(_run);
+        return times;
+    }
+
     double slowestSceneLoad = 0;
 
 private:
@@ -77,10 +105,12 @@ private:
         if (_hasJustLoaded) slowestSceneLoad = std::max(slowestSceneLoad, _lastFrame + milliseconds);
         _hasJustLoaded = std::exchange(_loadCount, Scenes::LoadCount()) != Scenes::LoadCount();
         _lastFrame = milliseconds;
+        _slowestRecent = std::max(_slowestRecent, milliseconds);
     }
 
     PlaytestRun& _run;
     double _lastFrame = 0;
+    double _slowestRecent = 0;
     int _loadCount = Scenes::LoadCount();
     bool _hasJustLoaded = false;
 };
@@ -107,6 +137,7 @@ BenchReport Bench(PlaytestRun& run) {
     Samples triangles;
     const Samples drawn =
         stopwatch.TimeFights(kDrawnFramesPerMap, [&] { triangles.push_back(renderer.TrianglesDrawn()); });
+    const Samples fullBag = stopwatch.TimeFullBag();
     run.draw = nullptr;
     const Samples plain = stopwatch.TimeFights(kPlainFramesPerMap);
 
@@ -117,6 +148,8 @@ BenchReport Bench(PlaytestRun& run) {
     report.triangles = Mean(triangles);
     report.mostTriangles = Percentile(triangles, 100);
     report.slowestSceneLoad = stopwatch.slowestSceneLoad;
+    report.fullBagOpen = fullBag.front();
+    report.fullBagSlowestFrame = *std::max_element(fullBag.begin() + 1, fullBag.end());
     report.peakRss = PeakResidentKilobytes();
     return report;
 }

@@ -14,7 +14,9 @@ struct BenchReport {
     double triangles = 0;
     double mostTriangles = 0;
     double firstFrame = 0;
-    double slowestSceneLoad = 0;  // The frame that builds a scene and the first that draws it.
+    double slowestSceneLoad = 0;     // The frame that builds a scene and the first that draws it.
+    double fullBagOpen = 0;          // The same, for the equipment screen with 500 items.
+    double fullBagSlowestFrame = 0;  // While that list is swiped.
     long peakRss = 0;
 };
 

@@ -72,6 +72,8 @@ Json RunBench(PlaytestRun& run, const Options& /*options*/) {
             {"triangles_max", std::lround(report.mostTriangles)},
             {"first_frame_ms", Rounded(report.firstFrame)},
             {"scene_load_ms_max", Rounded(report.slowestSceneLoad)},
+            {"bag_500_open_ms", Rounded(report.fullBagOpen)},
+            {"bag_500_frame_ms_max", Rounded(report.fullBagSlowestFrame)},
             {"rss_kb", report.peakRss}};
 }
 
