@@ -4,7 +4,6 @@
 #include <numeric>
 
 #include "content/scenes.h"
-#include "data/player_manager.h"
 #include "match/character_spawn_controller.h"
 #include "match/game_scene.h"
 #include "platform/render/renderer.h"
@@ -73,44 +72,48 @@ public:
         }
     }
 
+    struct FullBag {
+        double open = 0;
+        double slowestFrame = 0;
+    };
+
     // Opens the equipment screen on a full bag, and swipes its list up and down.
-    Samples TimeFullBag() {
-        PlayerManager& player = PlayerManager::Instance();
-        for (int item = 0; std::ssize(player.CopiedOwnEquipDataList()) < kManyItems; ++item) {
-            player.AddNewEquipData(static_cast<EquipType>(2 + item % 4), 1 + item % 9, false);
-        }
-        const double loadsBefore = slowestSceneLoad;
-        slowestSceneLoad = 0;
+    FullBag TimeFullBag() {
+        FillBagTo(kManyItems);
+        FullBag bag;
         _run.Tap("Equipment");
         _run.RunFor(1);
-        Samples times{slowestSceneLoad};
-        slowestSceneLoad = loadsBefore;
+        bag.open = _lastSceneLoad;
 
         const Vector2 middle = Fingers::CenterOf(Fingers::Element("Items"));
+        _slowestFrame = 0;
         for (int swipe = 0; swipe < kBagSwipes; ++swipe) {
-            const Vector2 stroke(0, swipe % 4 < 2 ? 220.0f : -220.0f);
-            _slowestRecent = 0;
-            _run.Drag(middle - stroke * 0.5f, middle + stroke * 0.5f, 6);
+            const Vector2 stroke(0, swipe % 4 < 2 ? 110.0f : -110.0f);
+            _run.Drag(middle - stroke, middle + stroke, 6);
             _run.RunFrames(4);
-            times.push_back(_slowestRecent);
         }
+        bag.slowestFrame = _slowestFrame;
         GoHome(_run);
-        return times;
+        return bag;
     }
 
     double slowestSceneLoad = 0;
 
 private:
     void Note(double milliseconds) {
-        if (_hasJustLoaded) slowestSceneLoad = std::max(slowestSceneLoad, _lastFrame + milliseconds);
+        if (_hasJustLoaded) {
+            _lastSceneLoad = _lastFrame + milliseconds;
+            slowestSceneLoad = std::max(slowestSceneLoad, _lastSceneLoad);
+        }
         _hasJustLoaded = std::exchange(_loadCount, Scenes::LoadCount()) != Scenes::LoadCount();
         _lastFrame = milliseconds;
-        _slowestRecent = std::max(_slowestRecent, milliseconds);
+        _slowestFrame = std::max(_slowestFrame, milliseconds);
     }
 
     PlaytestRun& _run;
     double _lastFrame = 0;
-    double _slowestRecent = 0;
+    double _lastSceneLoad = 0;
+    double _slowestFrame = 0;
     int _loadCount = Scenes::LoadCount();
     bool _hasJustLoaded = false;
 };
@@ -137,7 +140,7 @@ BenchReport Bench(PlaytestRun& run) {
     Samples triangles;
     const Samples drawn =
         stopwatch.TimeFights(kDrawnFramesPerMap, [&] { triangles.push_back(renderer.TrianglesDrawn()); });
-    const Samples fullBag = stopwatch.TimeFullBag();
+    const auto fullBag = stopwatch.TimeFullBag();
     run.draw = nullptr;
     const Samples plain = stopwatch.TimeFights(kPlainFramesPerMap);
 
@@ -148,8 +151,8 @@ BenchReport Bench(PlaytestRun& run) {
     report.triangles = Mean(triangles);
     report.mostTriangles = Percentile(triangles, 100);
     report.slowestSceneLoad = stopwatch.slowestSceneLoad;
-    report.fullBagOpen = fullBag.front();
-    report.fullBagSlowestFrame = *std::max_element(fullBag.begin() + 1, fullBag.end());
+    report.fullBagOpen = fullBag.open;
+    report.fullBagSlowestFrame = fullBag.slowestFrame;
     report.peakRss = PeakResidentKilobytes();
     return report;
 }

@@ -1,6 +1,7 @@
 #include "playtest/profiles.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 #include "data/data_controller.h"
@@ -18,10 +19,11 @@ PlayerManager& LoadProfile() {
     return PlayerManager::Create();
 }
 
+constexpr std::array kGearSlots{EquipType::HELMET, EquipType::ARMOR, EquipType::SHOES, EquipType::ACCESSARY};
+constexpr int kItemsPerSlot = 10;
+
 void FillInventory(PlayerManager& player) {
-    constexpr int kItemsPerSlot = 10;
-    for (const EquipType slot :
-         {EquipType::HELMET, EquipType::ARMOR, EquipType::SHOES, EquipType::ACCESSARY}) {
+    for (const EquipType slot : kGearSlots) {
         for (int number = 1; number <= kItemsPerSlot; ++number) player.AddNewEquipData(slot, number, false);
     }
     for (const EquipData& item : player.CopiedOwnEquipDataList()) {
@@ -57,6 +59,15 @@ void SaveRichProfile() {
     quests.RecordDailyQuestData(DailyRecordType::Play, 10);
     quests.RecordDailyQuestData(DailyRecordType::Damage, 24'000);
     quests.RecordDailyQuestData(DailyRecordType::LiveTime, 900);
+}
+
+void FillBagTo(int items) {
+    PlayerManager& player = PlayerManager::Instance();
+    const auto held = static_cast<int>(player.CopiedOwnEquipDataList().size());
+    for (int item = held; item < items; ++item) {
+        player.AddNewEquipData(kGearSlots[item % kGearSlots.size()],
+                               1 + item / kGearSlots.size() % kItemsPerSlot, false);
+    }
 }
 
 std::vector<std::string> FindProfileDamage() {
