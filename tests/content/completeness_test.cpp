@@ -176,7 +176,7 @@ TEST_F(Content, NoLabelOfAnySceneHoldsAnUnknownCodeOrLetter) {
 
 TEST_F(Content, CodesThatControllersNameHaveTextsAndEveryTextHasItsGlyphs) {
     for (const char* code : {"12905", "14104", "14201", "14301", "14302", "14304", "16042", "16043", "16044",
-                             "16056", "23020", "23021", "24020", "24021", "41001", "41002", "41003"}) {
+                             "16056", "23020", "23021", "41001", "41002", "41003"}) {
         ExpectText(code);
     }
     for (const auto& [code, row] : CSVStream::ReadTable("LocaleDatas")) {

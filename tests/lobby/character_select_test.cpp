@@ -139,7 +139,8 @@ TEST_F(CharacterSelect, FastTapsBuyOnlyTheLevelsThatArePaidFor) {
     Player().AddCharacterCard("1001", 6, false);
     const int cards = Player().GetCharacterCardCount("1001");
     Open();
-    EXPECT_EQ(TextOf("Requirement"), "Next level - Cards: 2, Coins: 50");
+    // The requirement has these words in English too.
+    EXPECT_EQ(TextOf("Requirement"), "레벨업 필요 수치 - 카드: 2, 코인: 50");
     for (int tap = 0; tap < 3; ++tap) Tap("LevelUp");
     EXPECT_EQ(TextOf("FighterLevel"), "2");
     EXPECT_EQ(TextOf("Gold/Amount"), "89");

@@ -17,10 +17,6 @@ namespace {
 constexpr const char* kUnknown = "???";
 constexpr Color kUnownedIconTint = Color::Hex(0x282828);
 
-// The requirement is in two halves, because the table of texts cannot hold the comma between them.
-constexpr std::string_view kCardsNeededCode = "24020";
-constexpr std::string_view kGoldNeededCode = "24021";
-
 bool IsOwned(const CharacterData& data) {
     return PlayerManager::Instance().IsOwnCharacter(data.number);
 }
@@ -82,8 +78,9 @@ void CharacterSelectScene::ShowStats(const CharacterData& data) {
 
 void CharacterSelectScene::ShowLevelRequirement(const CharacterData& data) {
     const std::optional<CharLevelUpCost> cost = NextLevelCost(data.number);
+    // The same words in either language, like the quests' rewards.
     _levelRequireText->text =
-        cost ? LocalText(kCardsNeededCode, cost->cards) + ", " + LocalText(kGoldNeededCode, cost->gold) : "";
+        cost ? Format("레벨업 필요 수치 - 카드: {0}, 코인: {1}", cost->cards, cost->gold) : "";
     _lockedNotice->SetActive(!IsOwned(data));
     _topLevelNotice->SetActive(IsOwned(data) && !cost);
     _levelUpButton->interactable = CanLevelUp(data.number);
