@@ -1,3 +1,6 @@
+#include <functional>
+#include <utility>
+
 #include "content/lobby/character_select/character_select.h"
 #include "lobby/character_select/character_select_scene.h"
 #include "lobby/character_select/select_character.h"
@@ -40,15 +43,23 @@ protected:
         Player().EquippingEquipItem(EquipData(*Player().AddNewEquipData(slot, number, false)));
     }
 
-    // Only that fighter stands forward, in the middle, and the info is its own.
+    // That fighter stands a step forward in the middle, and the info is its own. Those who were in the middle
+    // before may still stand forward, but never further than a step.
     static void ExpectAtRestOn(const std::string& name) {
         EXPECT_EQ(TextOf("NamePlate/Name"), name);
         for (const auto& model : Element("Roster").Children()) {
             const bool isChosen = model->Name() == name;
-            EXPECT_NEAR(model->Position().z, isChosen ? -0.9f : 0, 0.001f) << model->Name();
+            if (isChosen) {
+                EXPECT_NEAR(model->Position().z, kStep, 0.001f);
+            }
+            EXPECT_GE(model->Position().z, kStep - 0.001f) << model->Name();
             EXPECT_EQ(std::abs(model->Position().x) < 0.001f, isChosen) << model->Name();
         }
     }
+
+    static float DepthOf(std::string_view name) { return Element(name).Position().z; }
+
+    static constexpr float kStep = -0.9f;
 };
 
 TEST_F(CharacterSelect, OpensOnTheCurrentFighterWhoStepsForward) {
@@ -80,6 +91,40 @@ TEST_F(CharacterSelect, DragCarriesTheFighterWithTheFingerAndSelectsTheNextOne) 
     Restart();
     EnterMenu();
     EXPECT_EQ(Player().CurrentCharacterID(), "1002");
+}
+
+TEST_F(CharacterSelect, FighterWhoLeavesTheCentreKeepsItsStepUntilTheNextDragBegins) {
+    Player().AddNewCharacter("1002", false);
+    const std::pair<const char*, std::function<void()>> turns[] = {
+        {"an arrow once Als has stepped forward",
+         [&] {
+             RunFor(2);
+             Tap("NextFighter");
+         }},
+        {"a drag while Als is still stepping forward",
+         [&] {
+             Hold(0, kOnTheRing);
+             Move(0, kOnTheRing - Vector2(160, 0));
+             InputFeed::FingerUp(0, kOnTheRing - Vector2(170, 0));
+         }},
+    };
+    for (const auto& [turn, turnToAri] : turns) {
+        SCOPED_TRACE(turn);
+        Open();
+        turnToAri();
+        RunFor(2);
+        ExpectAtRestOn("Ari");
+        EXPECT_LT(DepthOf("Als"), -0.3f);
+
+        Hold(0, kOnTheRing);
+        EXPECT_LT(DepthOf("Als"), -0.3f);
+        Move(0, kOnTheRing - Vector2(20, 0));
+        EXPECT_FLOAT_EQ(DepthOf("Als"), 0);
+        EXPECT_FLOAT_EQ(DepthOf("Ari"), 0);
+        Lift(0, kOnTheRing);
+        RunFor(2);
+        Tap("Home");
+    }
 }
 
 TEST_F(CharacterSelect, InfoStaysHiddenWhenTheRingIsCaughtWhileCoasting) {

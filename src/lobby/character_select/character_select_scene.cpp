@@ -12,8 +12,6 @@ namespace thicket {
 namespace {
 
 constexpr Color kUnownedTint{0.1f, 0.1f, 0.1f, 1};
-constexpr int kZoomFrames = 30;
-const Vector3 kZoomStep{0, 0, -0.03f};
 
 }  // namespace
 
@@ -29,10 +27,7 @@ void CharacterSelectScene::OnStart() {
         // A snap that was still due goes off under the next drag, while the ring is far from rest.
         if (!_characterScrollView->IsDragged()) SetCharacter();
     });
-    _characterScrollView->OnScrollBeginEventListener.Add([this] {
-        _zoom.Stop();
-        OnOffCharacterInfo(false);
-    });
+    _characterScrollView->OnScrollBeginEventListener.Add([this] { OnOffCharacterInfo(false); });
     _characterScrollView->Init();
 }
 
@@ -76,11 +71,10 @@ SelectCharacter& CharacterSelectScene::ModelAtCenter() const {
     return box->Object().Get<SelectCharacter>();
 }
 
+// The fighter who was in the centre before keeps its step forward until the next drag.
 void CharacterSelectScene::SetCharacter() {
-    _zoom.Stop();
-    if (_centerCharacter != nullptr) _centerCharacter->Object().Get<ListBox>().BackToZeroZ();
     _centerCharacter = &ModelAtCenter();
-    _zoom = StartSequence(ZoomIn(&_centerCharacter->Object()));
+    _centerCharacter->StepForward();
 
     for (SelectCharacter* model : _charBoxList) model->animator->Play("Breath");
     _centerCharacter->animator->Play("Select");
@@ -90,13 +84,6 @@ void CharacterSelectScene::SetCharacter() {
     SetCharacterInfo(data);
     SetAttackInfo(data);
     OnOffCharacterInfo(true);
-}
-
-Sequence CharacterSelectScene::ZoomIn(SceneObject* box) {
-    for (int frame = 0; frame < kZoomFrames; ++frame) {
-        box->Translate(kZoomStep);
-        co_await NextFrame();
-    }
 }
 
 void CharacterSelectScene::OnOffCharacterInfo(bool isOn) {

@@ -66,7 +66,6 @@ private:
     void AddToRing(SelectCharacter& model, const CharacterData& data);
     SelectCharacter& ModelAtCenter() const;
     void SetCharacter();
-    Sequence ZoomIn(SceneObject* box);
     void OnOffCharacterInfo(bool isOn);
 
     // In character_select_scene_info.cpp.
@@ -80,7 +79,6 @@ private:
     std::vector<const CharacterData*> _dataList;
     std::vector<SelectCharacter*> _charBoxList;
     SelectCharacter* _centerCharacter = nullptr;
-    SequenceHandle _zoom;
 };
 
 }  // namespace thicket

@@ -18,6 +18,10 @@ public:
     void SetData(const CharacterData& data);
     void SetColor(Color color);  // Only once it has been active.
 
+    // Toward the camera over the next frames, from its place in the row, and there it stays until a drag
+    // puts the row straight.
+    void StepForward();
+
     CharacterData gameData;
 
     // Set by the scene.
@@ -26,9 +30,11 @@ public:
 
 private:
     void OnCreate() override;
+    Sequence Zoom();
 
     const CharacterData* _data = nullptr;
     std::vector<Material*> _materialsList;
+    SequenceHandle _zoom;
 };
 
 }  // namespace thicket
