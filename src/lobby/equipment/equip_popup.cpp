@@ -29,31 +29,32 @@ const EquipOptionData* OptionOf(const EquipData& item, std::size_t index) {
 
 }  // namespace
 
-void EquipPopup::SetEquipData(const EquipData& data) {
+void EquipPopup::SetEquipData(const EquipData& data, EquipType type) {
     equipData = data;
-    SetMainOption();
-    SetSubOption();
+    _currentEquipType = type;
+    SetMainOption(data, type);
+    SetSubOption(data);
 }
 
-void EquipPopup::SetMainOption() {
-    ItemSelectScene::Instance()->ShowItem(_face, equipData);
-    _nameText->text = LocalText(equipData.localizeCode);
-    const std::vector<ItemStat> stats = StatsOf(equipData);
+void EquipPopup::SetMainOption(const EquipData& data, EquipType type) {
+    ItemSelectScene::Instance()->ShowItem(_face, data);
+    _nameText->text = LocalText(data.localizeCode);
+    const std::vector<ItemStat> stats = StatsOf(data);
     for (std::size_t i = 0; i < _optionTextArray.size(); ++i) {
         const bool isShown = i < stats.size() && stats[i].HasName();
         _optionTextArray[i]->SetActive(isShown);
-        if (isShown) _optionTextArray[i]->text = LineFor(stats[i], equipData.type);
+        if (isShown) _optionTextArray[i]->text = LineFor(stats[i], type);
     }
 }
 
-void EquipPopup::SetSubOption() {
+void EquipPopup::SetSubOption(const EquipData& data) {
     _noOptionHint->SetActive(true);
     for (std::size_t i = 0; i < _subOptionObjectArray.size(); ++i) {
         const OptionRow& row = _subOptionObjectArray[i];
-        const EquipOptionData* option = OptionOf(equipData, i);
+        const EquipOptionData* option = OptionOf(data, i);
         row.object->SetActive(option != nullptr);
         if (option == nullptr) continue;
-        ItemSelectScene::Instance()->ShowOption(row.face, *option, equipData.optionLevelList[i]);
+        ItemSelectScene::Instance()->ShowOption(row.face, *option, data.optionLevelList[i]);
         row.nameText->text = LocalText(option->nameLocalCode);
         _noOptionHint->SetActive(false);
     }
@@ -63,8 +64,8 @@ bool EquipPopup::IsEquipped() const {
     return PlayerManager::Instance().IsEquipped(equipData.instanceCode);
 }
 
-void EquipPopup::SetEquipButton() {
-    const bool isWeapon = IsWeapon(equipData.type);
+void EquipPopup::SetEquipButton(EquipType type) {
+    const bool isWeapon = IsWeapon(type);
     const std::string_view gearCode = IsEquipped() ? kUnequipCode : kEquipCode;
     _equipText->text = LocalText(isWeapon ? kOkCode : gearCode);
     _equipButton->SetActive(true);
@@ -73,7 +74,7 @@ void EquipPopup::SetEquipButton() {
 }
 
 void EquipPopup::OnTouchEquipButton() {
-    if (!IsWeapon(equipData.type)) {
+    if (!IsWeapon(_currentEquipType)) {
         Log::Info("{}", equipData.number);
         if (IsEquipped()) {
             _equipPage->PopInBox(equipData);
@@ -85,7 +86,7 @@ void EquipPopup::OnTouchEquipButton() {
 }
 
 void EquipPopup::OnTouchRemoveButton() {
-    if (IsWeapon(equipData.type)) return;
+    if (IsWeapon(_currentEquipType)) return;
     ItemSelectScene::Instance()->RemoveItemBoxInList(equipData);
     ItemSelectScene::Instance()->SortByGradeMain();
     OnTouchCloseButton();

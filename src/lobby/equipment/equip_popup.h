@@ -20,8 +20,9 @@ public:
         Text* nameText = nullptr;
     };
 
-    void SetEquipData(const EquipData& data);
-    void SetEquipButton();
+    // The type is the item's own, and tells one of the fighter's weapons from gear.
+    void SetEquipData(const EquipData& data, EquipType type);
+    void SetEquipButton(EquipType type);
 
     void OnTouchEquipButton();
     void OnTouchRemoveButton();
@@ -42,9 +43,11 @@ public:
     Button* _removeButton = nullptr;
 
 private:
-    void SetMainOption();
-    void SetSubOption();
+    void SetMainOption(const EquipData& data, EquipType type);
+    void SetSubOption(const EquipData& data);
     bool IsEquipped() const;
+
+    EquipType _currentEquipType = EquipType::NONE;
 };
 
 }  // namespace thicket

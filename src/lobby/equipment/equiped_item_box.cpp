@@ -13,8 +13,19 @@ void EquipedItemBox::SetEquipData(const EquipData& data) {
     OnOffEquipBox(true);
 }
 
-void EquipedItemBox::SetEquipDataForWPs(EquipType type) {
-    SetEquipData(EquipData(type, PlayerManager::Instance().CurrentCharacterData()));
+// The weapon's picture and level are those of the chosen fighter now.
+void EquipedItemBox::SetEquipDataForWPs(const EquipData& data, EquipType type) {
+    equipData = data;
+    const ItemSelectScene& scene = *ItemSelectScene::Instance();
+    const PlayerManager& player = PlayerManager::Instance();
+    const std::string& fighter = player.CurrentCharacterData().name;
+    const CharacterLevelArgs& levels = *player.GetCurrentCharacterWeaponLevel();
+    if (type == EquipType::WEAPON2) {
+        _face.Show(scene.GetSWSprite(fighter), scene.GetItemBGSprite(0), levels.wp2Level);
+    } else {
+        _face.Show(scene.GetFWSprite(fighter), scene.GetItemBGSprite(0), levels.wp1Level);
+    }
+    OnOffEquipBox(true);
 }
 
 void EquipedItemBox::ClearBox() {
@@ -28,7 +39,7 @@ void EquipedItemBox::OnOffEquipBox(bool isOn) {
 }
 
 void EquipedItemBox::OnTouchBox() {
-    if (isEquippedItem()) ItemSelectScene::Instance()->CallEquipPopup(*equipData);
+    if (isEquippedItem()) ItemSelectScene::Instance()->CallEquipPopup(*equipData, equipData->type);
 }
 
 void EquipedItemBox::OnTouchAddedBox() {

@@ -19,7 +19,7 @@ public:
     bool IsEmpty() const { return !isEquippedItem() || equipData->instanceCode.empty(); }
 
     void SetEquipData(const EquipData& data);
-    void SetEquipDataForWPs(EquipType type);  // That weapon of the chosen fighter, at its present level.
+    void SetEquipDataForWPs(const EquipData& data, EquipType type);  // A weapon of the chosen fighter.
     void ClearBox();
 
     void OnTouchBox();       // On the fighter's page.

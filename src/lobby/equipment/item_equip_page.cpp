@@ -40,8 +40,8 @@ void ItemEquipPage::ShowWPItems(const CharacterData& fighter) {
     _characterCardImage->sprite = _spriteStorage->GetSpriteForKey("card_" + name);
     _cardCountText->text = std::to_string(player.GetCharacterCardCount(fighter.number));
     _currentCharacterImage->sprite = _spriteStorage->GetSpriteForKey("CH_" + name);
-    _equippedItemBoxList[0]->SetEquipDataForWPs(EquipType::WEAPON1);
-    _equippedItemBoxList[1]->SetEquipDataForWPs(EquipType::WEAPON2);
+    _equippedItemBoxList[0]->SetEquipDataForWPs(EquipData(EquipType::WEAPON1, fighter), EquipType::WEAPON1);
+    _equippedItemBoxList[1]->SetEquipDataForWPs(EquipData(EquipType::WEAPON2, fighter), EquipType::WEAPON2);
 }
 
 void ItemEquipPage::ShowOtherItems() {
@@ -69,12 +69,17 @@ EquipedItemBox* ItemEquipPage::SlotFor(EquipType type) const {
 
 void ItemEquipPage::SetEquipItemBox(const EquipData& data, Vector2 pos) {
     EquipedItemBox* slot = SlotFor(data.type);
-    if (slot != nullptr && Distance(Vector2(slot->Position()), pos) < kDropReach) ChangeItem(*slot, data);
+    if (slot != nullptr && Distance(Vector2(slot->Position()), pos) < kDropReach) PushInBox(*slot, data);
 }
 
 void ItemEquipPage::PushInBox(const EquipData& data) {
     Log::Info("IN");
-    if (EquipedItemBox* slot = SlotFor(data.type)) ChangeItem(*slot, data);
+    if (EquipedItemBox* slot = SlotFor(data.type)) PushInBox(*slot, data);
+}
+
+// Showing the item, the change shows the slot as well.
+void ItemEquipPage::PushInBox(EquipedItemBox& slot, const EquipData& data) {
+    ChangeItem(slot, data);
 }
 
 void ItemEquipPage::ChangeItem(EquipedItemBox& slot, const EquipData& data) {

@@ -20,7 +20,8 @@ public:
     void SetEquipItemBox(const EquipData& data, Vector2 pos);
 
     void PushInBox(const EquipData& data);  // Equips it.
-    void PopInBox(const EquipData& data);   // Empties the slot of its type.
+    static void PushInBox(EquipedItemBox& slot, const EquipData& data);
+    void PopInBox(const EquipData& data);  // Empties the slot of its type.
 
     // Set by the scene.
     SpriteStorage* _spriteStorage = nullptr;

@@ -66,10 +66,10 @@ void ItemSelectScene::OnTouchCreateRandomItemButton() {
     if (entry) AddNewItemBoxInList(EquipData(*entry));
 }
 
-void ItemSelectScene::CallEquipPopup(const EquipData& data) {
+void ItemSelectScene::CallEquipPopup(const EquipData& data, EquipType type) {
     _equipPopup->OpenPopup();
-    _equipPopup->SetEquipData(data);
-    _equipPopup->SetEquipButton();
+    _equipPopup->SetEquipData(data, type);
+    _equipPopup->SetEquipButton(type);
 }
 
 void ItemSelectScene::OpenEquipOptionPopup() {

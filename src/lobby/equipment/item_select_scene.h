@@ -32,7 +32,7 @@ public:
     void RemoveItemBoxInList(const EquipData& data);  // From the profile too.
     void ReturnToPool(ItemBox& box) { _list.ReturnToPool(box); }
 
-    void CallEquipPopup(const EquipData& data);
+    void CallEquipPopup(const EquipData& data, EquipType type);
     void ChangeUpgradePage(const EquipData& data);
 
     // Pictures. A weapon is the chosen fighter's.
@@ -40,6 +40,11 @@ public:
     void ShowOption(const ItemFace& face, const EquipOptionData& option, int level) const;
     const Sprite* GetIconOf(const EquipData& item) const;
     const Sprite* GetBackgroundOf(const EquipData& item) const;
+    const Sprite* GetFWSprite(std::string_view name) const;
+    const Sprite* GetSWSprite(std::string_view name) const;
+    const Sprite* GetOptionSprite(OptionTarget target, OptionName option) const;
+    const Sprite* GetItemSprite(std::string_view spriteKey) const;
+    const Sprite* GetItemBGSprite(int grade) const;
 
     void OnTouchHomeButton();
     void OnTouchCharChangeButton();
@@ -61,12 +66,6 @@ private:
     void OnStart() override;
     void OnFrame() override;
     void OpenEquipOptionPopup();
-
-    const Sprite* GetFWSprite(std::string_view name) const;
-    const Sprite* GetSWSprite(std::string_view name) const;
-    const Sprite* GetOptionSprite(OptionTarget target, OptionName option) const;
-    const Sprite* GetItemSprite(std::string_view spriteKey) const;
-    const Sprite* GetItemBGSprite(int grade) const;
 
     // Dragging.
     void OnTouchItemBox(const ItemArgs& args);

@@ -73,7 +73,7 @@ void ItemSelectScene::Release() {
     if (!isNearTile && copyBox->IsActive()) {
         _equipPage->SetEquipItemBox(copyBox->equipData(), point);
     } else if (isNearTile && !_list._scrollView->scrollRect->HasScrolledSinceGrab()) {
-        CallEquipPopup(copyBox->equipData());
+        CallEquipPopup(copyBox->equipData(), copyBox->equipData().type);
     }
     EndDrag();
 }
