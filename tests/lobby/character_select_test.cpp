@@ -9,6 +9,7 @@
 #include "platform/animation/animator.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/world_sprite.h"
 #include "platform/scene/scenes.h"
 #include "support/lobby_test.h"
 
@@ -115,6 +116,8 @@ TEST_F(CharacterSelect, FighterWhoLeavesTheCentreKeepsItsStepUntilTheNextDragBeg
         RunFor(2);
         ExpectAtRestOn("Ari");
         EXPECT_LT(DepthOf("Als"), -0.3f);
+        EXPECT_TRUE(Element("Ari/Halo").Get<WorldSprite>().IsEnabled());
+        EXPECT_FALSE(Element("Als/Halo").Get<WorldSprite>().IsEnabled());  // The light is for the middle.
 
         Hold(0, kOnTheRing);
         EXPECT_LT(DepthOf("Als"), -0.3f);

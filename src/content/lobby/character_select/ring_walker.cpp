@@ -50,11 +50,13 @@ void RingWalker::OnLateFrame() {
     spot.x = box.x * _camera.WorldToScreen(spot).z / _camera.WorldToScreen(_list.zeroPoint).z;
     SetPosition(spot);
     Object().SetRotation(Euler(0, kFacing + kTurnPerPlace * places, 0));
-    ShowHalo();
+    ShowHalo(std::abs(places));
 }
 
-void RingWalker::ShowHalo() {
-    _halo.color.a = Clamp01(InverseLerp(kHaloFrom, kHaloFull, _stepForward));
+// A fighter who was in the middle before keeps its step forward, but the light is for the one on the stump.
+void RingWalker::ShowHalo(float places) {
+    const float onStump = InverseLerp(kTakeOff, 0, places);
+    _halo.color.a = Clamp01(InverseLerp(kHaloFrom, kHaloFull, _stepForward)) * onStump;
     _halo.SetEnabled(_halo.color.a > 0);
     _halo.Object().SetLocalRotation(Euler(0, 0, kHaloDegreesPerSecond * Time::Delta()) *
                                     _halo.Object().LocalRotation());

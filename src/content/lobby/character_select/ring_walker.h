@@ -13,13 +13,13 @@ class WorldSprite;
 
 class RingWalker final : public Component {
 public:
-    // The halo lights up as the fighter steps forward.
+    // The halo lights up as the fighter in the middle steps forward.
     RingWalker(const CircularScrollView& list, const Camera& camera, WorldSprite& halo)
         : _list(list), _camera(camera), _halo(halo) {}
 
 private:
     void OnLateFrame() override;
-    void ShowHalo();
+    void ShowHalo(float places);
 
     const CircularScrollView& _list;
     const Camera& _camera;
