@@ -32,7 +32,11 @@ void ItemUpgradePopup::SetUpgradeData(const EquipData& data) {
     Log::Info("SUD: {}", data.number);
     FillList();
     MarkTile(data, &ItemBox::SetSelected, true);
-    _currentUpgradeTargetBox->SetEquipData(data);
+    if (IsWeapon(data.type)) {
+        _currentUpgradeTargetBox->SetEquipDataForWPs(data, data.type);
+    } else {
+        _currentUpgradeTargetBox->SetEquipData(data);
+    }
     _gearOnly->SetActive(!IsWeapon(data.type));
     _weaponOnly->SetActive(IsWeapon(data.type));
     ShowOffer();
