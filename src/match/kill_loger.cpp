@@ -11,9 +11,7 @@ namespace thicket {
 void KillLoger::AddKillLog(const Sprite* kill, const Sprite* death) {
     const bool isFull = std::ssize(_killLogList) >= maxLogCount;
     if (isFull) RemoveOldestRow();
-    if (isFull || _removeTime1 <= 0) {
-        for (std::size_t index = 0; index < _killLogList.size(); ++index) PlaceRow(index);
-    }
+    const bool isClosingUp = isFull || _removeTime1 <= 0;
 
     KillLogImage& row = TakeRow();
     row.SetLogImage(kill, death);
@@ -21,6 +19,10 @@ void KillLoger::AddKillLog(const Sprite* kill, const Sprite* death) {
     _killLogList.push_back(&row);
     PlaceRow(_killLogList.size() - 1);
     row.StartSequence(row.SlideIn());
+    // The new row closes up with the others too, so it shows in its place for a frame before it slides.
+    if (isClosingUp) {
+        for (std::size_t index = 0; index < _killLogList.size(); ++index) PlaceRow(index);
+    }
     _removeTime1 = kTimeBeforeRemovals;
     _removeTime2 = kTimeBetweenRemovals;
 }

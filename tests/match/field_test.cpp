@@ -145,5 +145,43 @@ TEST_F(Field, KillFeedKeepsTheNewestRowsAndEmptiesFromTheTop) {
     EXPECT_THAT(rowPlaces(), testing::IsEmpty());
 }
 
+TEST_F(Field, KillFeedRowThatClosesTheColumnUpShowsInItsPlaceBeforeItSlidesIn) {
+    SpawnPlayer("Als");
+    KillLoger& feed = *GameScene::Instance()->killLogger;
+    feed.maxLogCount = 3;
+    feed.interval = 50;
+    using Places = std::multiset<std::pair<float, float>>;
+    const auto rows = [&feed] {
+        Places places;
+        for (const KillLogImage* row : feed.Object().FindAllInTree<KillLogImage>()) {
+            const Vector2 place = row->rectBox->AnchoredPosition();
+            if (row->IsActive()) places.emplace(std::round(place.x), std::round(place.y));
+        }
+        return places;
+    };
+
+    for (int row = 0; row < 3; ++row) feed.AddKillLog(nullptr, nullptr);
+    EXPECT_EQ(rows(), (Places{{-440, -100}, {-440, -50}, {-440, 0}}))
+        << "rows that only join start at the left";
+    RunFor(1);
+
+    struct Closing {
+        const char* why;
+        float wait;
+        std::size_t rowsBefore;
+    };
+    for (const auto& [why, wait, rowsBefore] :
+         {Closing{"a full feed", 0, 3}, Closing{"removals under way", 3.3f, 2}}) {
+        RunFor(wait);
+        ASSERT_EQ(rows().size(), rowsBefore) << why;
+        feed.AddKillLog(nullptr, nullptr);
+        EXPECT_EQ(rows(), (Places{{0, -100}, {0, -50}, {0, 0}})) << why;
+        RunFrames();
+        EXPECT_EQ(rows(), (Places{{-377, -100}, {0, -50}, {0, 0}})) << why;
+        RunFrames(6);
+        EXPECT_EQ(rows(), (Places{{0, -100}, {0, -50}, {0, 0}})) << why;
+    }
+}
+
 }  // namespace
 }  // namespace thicket
