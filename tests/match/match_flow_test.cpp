@@ -77,27 +77,20 @@ TEST_F(Match, QueueRefillsTheFieldThenTheZoneStartsAndTheLastFallWins) {
 
 TEST_F(Match, LossHalvesTheGoldAndGearRaisesIt) {
     SpawnPlayer("Als");
-    float bonus = 0;
-    for (int number = 1; bonus == 0; ++number) {
-        const EquipData item = DataController::Instance().GetEquipData(EquipType::ACCESSARY, number).value();
-        PlayerManager::Instance().EquippingEquipItem(item);
-        for (std::size_t slot = 0; slot < item.optionCodeList.size(); ++slot) {
-            const EquipOptionData* row =
-                DataController::Instance().GetEquipOptionData(item.optionCodeList[slot]);
-            if (row != nullptr && row->option == OptionName::GOLDBONUS) {
-                bonus += row->ValueAt(item.optionLevelList[slot]);
-            }
-        }
+    // Their gold bonus, 5 and 5 more a level, sits at option level 4 and 3: 20 % and 15 %.
+    for (const char* item : {"2409", "2210"}) {
+        PlayerManager::Instance().EquippingEquipItem(DataController::Instance().GetEquipData(item).value());
     }
-    for (int kill = 0; kill < 20; ++kill) SpawnEnemy("Ari", {9, 0, 0});
-    for (int enemy = 1; enemy <= 20; ++enemy) Fell(enemy);
+    for (int kill = 0; kill < 15; ++kill) SpawnEnemy("Ari", {9, 0, 0});
+    for (int enemy = 1; enemy <= 15; ++enemy) Fell(enemy);
     Fell(kPlayerIdx, SuddenDeath::kAttackerIdx);
     RunFor(1.1f);
 
     EXPECT_NE(Find("Result/Defeat"), nullptr);
-    EXPECT_EQ(Result()._rewardGoldText->text, "100");
-    EXPECT_EQ(Result()._rewardGoldBonusText->text, Format("+ {:.1f}%", bonus));
-    EXPECT_EQ(Gold(), 100 + FloorToInt(bonus));
+    EXPECT_EQ(Result()._rewardGoldText->text, "75");
+    EXPECT_EQ(Result()._rewardGoldBonusText->text, "+ 35.0%");
+    EXPECT_EQ(Result()._rewardTotalGoldText->text, "101") << "75 and 35 % of it, 101.25, rounded down";
+    EXPECT_EQ(Gold(), 101);
     EXPECT_EQ(Today(DailyRecordType::Win), 0);
 }
 
