@@ -65,6 +65,10 @@ std::string_view NameOf(Direction value) {
     return NameAmong(value, "Up", "Down", "Left", "Right", "Middle");
 }
 
+std::string_view NameOf(TouchEvent value) {
+    return NameAmong(value, "Up", "Drag", "EndDrag", "Cancel", "Down", "None");
+}
+
 std::string_view NameOf(OptionTarget value) {
     return NameAmong(value, "W1", "W2", "CH", "GD");
 }

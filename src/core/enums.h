@@ -99,5 +99,6 @@ std::string_view NameOf(ChestType value);
 std::string_view NameOf(OptionTarget value);
 std::string_view NameOf(OptionName value);
 std::string_view NameOf(Direction value);
+std::string_view NameOf(TouchEvent value);
 
 }  // namespace thicket

@@ -29,6 +29,8 @@ public:
     float Width() const;
     SuddenDeathArgs Args() const { return {Width(), Position(), this}; }
     float SuddenDeathDamage() const { return _suddenDeathDamage; }
+    // The zone's next frame works the damage out anew, before its tick.
+    void SetSuddenDeathDamage(float damage) { _suddenDeathDamage = damage; }
 
     // Set by the scene.
     SceneObject* _suddenDeathCircle = nullptr;

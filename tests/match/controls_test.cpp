@@ -52,6 +52,12 @@ protected:
     Character& ari = SpawnPlayer("Ari", PlainWeapons);
 };
 
+TEST(StickEvent, TextNamesItsType) {
+    const CtrlEventArgs press{
+        .direction = kForward, .eventType = TouchEvent::Down, .isAble = true, .isTouch = true, .num = 1};
+    EXPECT_EQ(press.ToString(), "Dir : (0, 0, 1)\tAble : true  \tTouch : true\tNumber : 1\teventType : Down");
+}
+
 TEST_F(Sticks, SeventyUnitsAreAFullDeflectionOfEveryStick) {
     const std::pair<const char*, JoystickType> sticks[] = {{"MoveStick", JoystickType::Move},
                                                            {"StickA", JoystickType::AttackA},

@@ -76,6 +76,24 @@ TEST_F(Field, ZoneShrinksOverTwiceTheMapsWidthAndHurtsOnlyThoseOutside) {
     EXPECT_EQ(CountLogged("SUDDENDEATH START"), 1);
 }
 
+TEST_F(Field, DamageSetOnTheZoneLastsOnlyUntilItsNextFrame) {
+    SpawnPlayer("Als");
+    const Character& outsider = SpawnEnemy("Ari", {15, 0, 0}, [](CharacterData& row) {
+        row.hp = 10'000;
+        row.hpRegen = 0;
+    });
+    GameScene::Instance()->mapWidth = 5;  // Closed after ten seconds.
+    Zone().StartSuddenDeath(kZero);
+    RunFor(11);
+
+    Zone().SetSuddenDeathDamage(1000);
+    EXPECT_EQ(Zone().SuddenDeathDamage(), 1000);
+    const int before = outsider.hp;
+    RunFor(0.5f);
+    EXPECT_EQ(Zone().SuddenDeathDamage(), 20);
+    EXPECT_THAT(before - outsider.hp, testing::AnyOf(20, 40)) << "one or two ticks of the zone's own damage";
+}
+
 TEST_F(Field, SpawnPointsKeepAwayFromThePlayerAndInsideTheZoneButOneAlwaysStays) {
     UseMap("", {{'S', {2, 0}}, {'S', {-15, 0}}, {'S', {15, 0}}, {'P', {9, 9}}, {'Z', {9, 0}}});
     SpawnPlayer("Als");

@@ -16,7 +16,7 @@ void CtrlEventArgs::Change(const CtrlEventArgs& newArgs) {
 
 std::string CtrlEventArgs::ToString() const {
     return Format("Dir : ({}, {}, {})\tAble : {}  \tTouch : {}\tNumber : {}\teventType : {}", direction.x,
-                  direction.y, direction.z, isAble, isTouch, num, static_cast<int>(eventType));
+                  direction.y, direction.z, isAble, isTouch, num, NameOf(eventType));
 }
 
 }  // namespace thicket
