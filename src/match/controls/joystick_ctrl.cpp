@@ -7,8 +7,6 @@
 namespace thicket {
 namespace {
 
-constexpr float kDefaultAlpha = 160.0f / 255;
-constexpr float kRemoveDistance = 0.2f;
 constexpr float kScreenUnitsPerWorldUnit = 100;
 
 Vector2 WorldPointOf(const PointerEvent& event) {
@@ -23,7 +21,7 @@ float JoystickCtrl::RadiusFor(float screenUnits) const {
 
 void JoystickCtrl::OnStart() {
     _startPosition = _container->AnchoredPosition();
-    SetButtonColor(Color::White.WithAlpha(kDefaultAlpha));
+    SetButtonColor(Color::White.WithAlpha(_defaultAlpha));
 }
 
 void JoystickCtrl::TakeHold() {
@@ -44,14 +42,14 @@ bool JoystickCtrl::Follow(const PointerEvent& event) {
     const float radius = _backgroundImage->GetRect().Size().x / 2;
     inputVector = Length(offset) > radius ? Normalized(offset) : offset / radius;
     _handleImage->GetRect().SetAnchoredPosition(inputVector * radius * handleLimitRange);
-    return Length(inputVector) >= kRemoveDistance;
+    return Length(inputVector) >= _removeDistance;
 }
 
 void JoystickCtrl::LetGo() {
     _endDrag.Stop();
     _isTouch = false;
     PutBack();
-    SetButtonColor(Color::White.WithAlpha(kDefaultAlpha));
+    SetButtonColor(Color::White.WithAlpha(_defaultAlpha));
 }
 
 void JoystickCtrl::PutBack() const {

@@ -58,6 +58,9 @@ protected:
     bool _isTouch = false;
 
 private:
+    static constexpr float _defaultAlpha = 160.0f / 255;  // Of the knob and the icon at rest.
+    static constexpr float _removeDistance = 0.2f;        // The dead zone's radius, in full deflections.
+
     Sequence SendEndDrag();
 
     float _moveAmountAdjust;  // The base's units to a world unit of the finger's travel.
