@@ -96,6 +96,8 @@ void PlayerCtrl::HoldBack(AttackType aimLine) {
     character->TurnOnOffAimLine(aimLine, false);
 }
 
+// A stick that was pulled back, or whose aim was blocked, attacks nothing, even when the other stick has
+// armed the release: the player has called that attack off.
 void PlayerCtrl::Release(AttackType attack, Vector3 direction, InputEvent touch) {
     if (!_isAttackInput) return character->ClearAim();
     character->currentAttackType = AttackType::Null;

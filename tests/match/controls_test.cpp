@@ -154,6 +154,31 @@ TEST_F(Sticks, DragShootsAlongTheAimUnlessAWallIsInTheWay) {
     EXPECT_THAT(InFlight()[0]->Object().Forward(), IsNear(-kRight, 0.01f));
 }
 
+TEST_F(Sticks, ThrowPulledBackStaysCalledOffWhileTheOtherStickAims) {
+    constexpr int kOtherThumb = kThumb + 1;
+    struct Ending {
+        const char* how;
+        Vector2 end;
+        bool throws;
+    };
+    for (const auto& [how, end, throws] :
+         {Ending{"let go out", {70, 0}, true}, Ending{"pulled back", {5, 0}, false}}) {
+        Hold("StickA", {0, 70});
+        const Vector2 stickB = CenterOf(Element("StickB"));
+        InputFeed::FingerDown(kOtherThumb, stickB);
+        RunFrames();
+        for (const Vector2& pull : {Vector2(70, 0), end}) {
+            InputFeed::FingerMove(kOtherThumb, stickB + pull);
+            RunFrames(2);
+        }
+        InputFeed::FingerUp(kOtherThumb, stickB + end);
+        RunFrames();
+        EXPECT_EQ(StickIsCooling(Joystick::kThrowStick), throws) << how;
+        Release();
+        RunFor(6);
+    }
+}
+
 TEST_F(Sticks, TapTakesTheNearestEnemyThatCanBeSeenEvenAtTheOrigin) {
     const auto& player = ari.Object().Get<PlayerCtrl>();
     ari.SetPosition({0, 0, -7.5f});
