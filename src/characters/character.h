@@ -174,7 +174,6 @@ protected:
     void StepOnGround(Vector3 step);
     void LeaveWalls();  // After a move that took no notice of them.
     float PlayerSpeedBonus() const;
-    virtual bool KeepsFacing() const { return IsAttackAnim(); }  // Rather than turning the way it walks.
 
     // What goes with an attack: before it, being seen; after it, the animation and the stick's cooldown.
     void FrontAttackSubFunc();

@@ -82,8 +82,9 @@ void Character::LookToDirection(Vector3 direction) {
     LookDirection(rotateAxis->Position() + direction);
 }
 
+// An attack that plays holds the facing, rather than turning it the way the fighter walks.
 void Character::LookAhead() {
-    const bool isAiming = attackRangeVector != kZero || KeepsFacing();
+    const bool isAiming = attackRangeVector != kZero || IsAttackAnim();
     LookToDirection(isAiming ? attackRangeVector : _moveVector);
 }
 

@@ -157,15 +157,24 @@ TEST_F(Projectiles, RowsFlySideBySideAndFansSpread) {
     EXPECT_THAT(InFlight(), SizeIs(4));
 }
 
-TEST_F(Projectiles, ATappedBurstStaysOnItsTargetWhileTheFighterWalksAway) {
-    Character& player = Player("Ruby", Shots(3));
-    Character& enemy = Enemy({0, 0, 4});
-    Walk(player, -kForward, 0.1f);
+class BurstFighter : public Fight, public testing::WithParamInterface<const char*> {};
+
+TEST_P(BurstFighter, TurnsAsItWalksAndTheLaterShotsOfABurstLeaveTheNewWay) {
+    Character& player = Player(GetParam(), Shots(3));
+    Character& enemy = Enemy({0, 0, 7});
     player.QuickShoot(enemy.Position());
-    Walk(player, -kForward, 1.3f);
-    EXPECT_EQ(Lost(enemy), 3 * kShot);
-    EXPECT_THAT(player.Facing(), IsNear(-kForward, 0.01f));
+    Walk(player, kRight, 0.5f);
+    const auto shots = InFlight();
+    ASSERT_THAT(shots, SizeIs(3));
+    EXPECT_THAT(shots[0]->Object().Forward(), IsNear(kForward, 0.01f));
+    EXPECT_THAT(shots[1]->Object().Forward(), IsNear(kRight, 0.01f));
+    EXPECT_THAT(shots[2]->Object().Forward(), IsNear(kRight, 0.01f));
+    RunFor(1);
+    EXPECT_EQ(Lost(enemy), kShot);
 }
+
+INSTANTIATE_TEST_SUITE_P(Roster, BurstFighter, testing::Values("Doori", "Ruby", "Wormi"),
+                         [](const auto& name) { return name.param; });
 
 TEST_F(Projectiles, EachShotOfABurstFollowsTheAimOfItsMoment) {
     Character& player = Player("Als", Shots(2));

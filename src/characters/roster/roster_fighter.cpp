@@ -86,12 +86,10 @@ void RosterFighter::StartBurst(float pause, ShotAction fire, std::function<void(
 }
 
 Sequence RosterFighter::Burst(int shots, float pause, ShotAction fire, std::function<void()> atEnd) {
-    ++_runningBursts;
     for (int shot = 0; shot < shots; ++shot) {
         fire(shot);
         co_await Seconds(pause);
     }
-    --_runningBursts;
     if (atEnd) atEnd();
 }
 

@@ -45,8 +45,8 @@ protected:
     // The projectiles that leave together, with their flash and their sound.
     std::vector<DefaultBullet*> FireVolley(const WP1Args& args, std::size_t muzzle = 0);
 
-    // As many shots as the weapon counts, each followed by the pause. A burst runs on the engine's clock and
-    // only its fighter's death stops it.
+    // As many shots as the weapon counts, each followed by the pause and each along the facing of its
+    // moment. A burst runs on the engine's clock and only its fighter's death stops it.
     using ShotAction = std::function<void(int shot)>;
     static constexpr float kBurstPause = 7.0f / 30;
     void StartBurst(float pause, ShotAction fire, std::function<void()> atEnd = {});
@@ -56,9 +56,6 @@ protected:
     void StartSkillCooldown(float time);
 
 private:
-    // Or the later shots of a burst would leave the way the fighter walks.
-    bool KeepsFacing() const override { return _runningBursts > 0 || Character::KeepsFacing(); }
-
     Sequence Burst(int shots, float pause, ShotAction fire, std::function<void()> atEnd);
     void SetUpAimLine();
     void PlayShootParticle();
@@ -66,7 +63,6 @@ private:
 
     Traits _traits;
     std::unique_ptr<BaseShooter> _bulletShooter;
-    int _runningBursts = 0;
 };
 
 }  // namespace thicket
