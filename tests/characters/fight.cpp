@@ -6,6 +6,7 @@
 #include "characters/panel/char_info_panel.h"
 #include "characters/panel/damage_text.h"
 #include "core/particle_controller.h"
+#include "data/data_controller.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -60,6 +61,15 @@ Fight::Tweak Fight::SkillPower(float power) {
 
 Fight::Tweak Fight::Shots(int count) {
     return [count](CharacterData& row) { row.wp1ShotCount = count; };
+}
+
+void Fight::Restat(Character& fighter, const Tweak& tweak) {
+    for (const CharacterData* row : DataController::Instance().CharacterDataList()) {
+        if (row->name != fighter.gameData.name) continue;
+        CharacterData changed = *row;
+        RoundNumbers(tweak)(changed);
+        fighter.SetData({changed, 1, 1, 1});
+    }
 }
 
 void Fight::Walk(Character& fighter, Vector3 direction, float seconds) {

@@ -28,6 +28,9 @@ protected:
     static Tweak SkillPower(float power);
     static Tweak Shots(int count);
 
+    // In the middle of a fight: the stats change and nothing else does.
+    static void Restat(Character& fighter, const Tweak& tweak);
+
     // Before the match starts. Unlike AddWall, these shape the walkable ground.
     void PlantTrees(Rect ground);
     void Walk(Character& fighter, Vector3 direction, float seconds);

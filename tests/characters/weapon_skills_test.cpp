@@ -31,6 +31,51 @@ TEST_F(WeaponSkills, AlsChargesThreeBurstsAndCoolsDownAfterTheLast) {
     EXPECT_EQ(InFlight().at(0)->Object().LocalScale(), kOne);
 }
 
+// Two charged bursts of Als run side by side, and the later one spends his last charge.
+struct Overlap {
+    const char* name;
+    int earlierShots;
+    int laterShots;
+};
+
+class AlsOverlappingBursts : public Fight, public testing::WithParamInterface<Overlap> {};
+
+TEST_P(AlsOverlappingBursts, EachThatEndsWithNoChargeLeftStartsTheCooldownAnew) {
+    constexpr float kPause = 7.0f / 30;
+    constexpr float kLaterStart = 0.1f;
+    const Overlap overlap = GetParam();
+    Character& als = Player("Als", Shots(1));
+    als.Skill();
+    als.Shoot();
+    RunFor(0.5f);
+
+    Restat(als, Shots(overlap.earlierShots));
+    als.Shoot();
+    RunFor(kLaterStart);
+    Restat(als, Shots(overlap.laterShots));
+    als.Shoot();
+    EXPECT_EQ(SkillIcon(als), "");
+
+    const float earlierEnd = overlap.earlierShots * kPause - kLaterStart;
+    const float laterEnd = overlap.laterShots * kPause;
+    const float firstEnd = std::min(earlierEnd, laterEnd);
+    const float lastEnd = std::max(earlierEnd, laterEnd);
+    const float cooldown = als.gameData.SkillCooltime();
+    RunFor(firstEnd - 0.05f);
+    EXPECT_FALSE(SkillButtonIsCooling());
+    RunFor(0.1f);
+    EXPECT_TRUE(SkillButtonIsCooling()) << "from the end of the first";
+    RunFor(lastEnd + cooldown - firstEnd - 0.1f);
+    EXPECT_TRUE(SkillButtonIsCooling()) << "until a cooldown after the end of the last";
+    RunFor(0.1f);
+    EXPECT_FALSE(SkillButtonIsCooling());
+}
+
+INSTANTIATE_TEST_SUITE_P(Als, AlsOverlappingBursts,
+                         testing::Values(Overlap{"TheEarlierEndsFirst", 3, 3},
+                                         Overlap{"TheEarlierEndsLast", 5, 1}),
+                         [](const auto& overlap) { return overlap.param.name; });
+
 TEST_F(WeaponSkills, RubysTwoDoubleBurstsMayOverlapAndTheLaterStartsTheCooldown) {
     Character& ruby = Player("Ruby", Shots(3));
     Character& enemy = Enemy({0, 0, 3});

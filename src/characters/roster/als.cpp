@@ -14,7 +14,7 @@ void Als::Fire() {
     WP1Args args = gameData.Wp1Arg();
     args.flySpeed *= Global::ALS_SKILL_FLYSPEED_MULT;
     SpendCharge();
-    FireChargedBurst(args);
+    FireChargedBurst(args, SkillEnd::WithNoChargeLeft);
 }
 
 }  // namespace thicket

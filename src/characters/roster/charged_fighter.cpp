@@ -27,10 +27,10 @@ void ChargedFighter::FireEnlarged(const WP1Args& args) {
     }
 }
 
-void ChargedFighter::FireChargedBurst(const WP1Args& args) {
+void ChargedFighter::FireChargedBurst(const WP1Args& args, SkillEnd skillEnd) {
     const auto fire = [this, args](int) { FireEnlarged(args); };
-    const auto atEnd = [this, isLast = !HasCharge()] {
-        if (isLast) StopSkill();
+    const auto atEnd = [this, skillEnd, isLast = !HasCharge()] {
+        if (skillEnd == SkillEnd::WithNoChargeLeft ? !HasCharge() : isLast) StopSkill();
     };
     StartBurst(kBurstPause, fire, atEnd);
 }

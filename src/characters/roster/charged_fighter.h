@@ -20,7 +20,10 @@ protected:
     // Charged shots are bigger by the skill power.
     void FireEnlarged(const WP1Args& args);
 
-    void FireChargedBurst(const WP1Args& args);  // After its charge has been spent.
+    // Which charged bursts free the skill and start its cooldown as they end: only the one that spent the
+    // last charge, or each that finds none left.
+    enum class SkillEnd { AfterTheLastCharge, WithNoChargeLeft };
+    void FireChargedBurst(const WP1Args& args, SkillEnd skillEnd);  // After its charge has been spent.
 
 private:
     int _skillCount = 0;

@@ -14,7 +14,7 @@ void Ruby::Fire() {
     WP1Args args = gameData.Wp1Arg();
     args.damage *= Global::RUBY_SKILL_DAMAGE_MULT;
     SpendCharge(Global::RUBY_SKILL_COUNT);
-    FireChargedBurst(args);
+    FireChargedBurst(args, SkillEnd::AfterTheLastCharge);
 }
 
 }  // namespace thicket
