@@ -122,4 +122,11 @@ int Fight::PlayingParticles(std::string_view name) {
     }));
 }
 
+int Fight::TakenParticles(std::string_view name) {
+    const std::vector<Particle*> all = ParticleController::Instance().Object().FindAllInTree<Particle>();
+    return static_cast<int>(std::ranges::count_if(all, [name](const Particle* copy) {
+        return copy->IsActive() && copy->Object().Name().starts_with(name);
+    }));
+}
+
 }  // namespace thicket

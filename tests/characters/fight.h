@@ -42,6 +42,7 @@ protected:
     static std::string SkillIcon(const Character& fighter);  // Empty while there is none.
     static std::vector<std::string> Numbers(const Character& fighter);
     static int PlayingParticles(std::string_view name);
+    static int TakenParticles(std::string_view name);  // Out of their pool, playing or not.
 
 private:
     static Tweak RoundNumbers(const Tweak& tweak);

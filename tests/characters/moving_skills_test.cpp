@@ -39,6 +39,20 @@ TEST_F(MovingSkills, AWallOrAStunEndsADash) {
     EXPECT_NEAR(doogie.Position().z, 1, 0.01f);
 }
 
+class Dasher : public Fight, public testing::WithParamInterface<const char*> {};
+
+TEST_P(Dasher, SendsTheStreakOfItsDashBackToThePoolAtItsEnd) {
+    Character& dasher = Player(GetParam(), SkillPower(5));
+    dasher.Skill();
+    RunFrames(2);
+    EXPECT_EQ(TakenParticles("dash"), 1);
+    RunFor(0.5f);
+    EXPECT_EQ(TakenParticles("dash"), 0) << "its puffs would hang in the air";
+}
+
+INSTANTIATE_TEST_SUITE_P(Roster, Dasher, testing::Values("Baba", "Doogie", "Zed"),
+                         [](const auto& name) { return name.param; });
+
 TEST_F(MovingSkills, BabaStrikesEachFighterInHisWayOnce) {
     Character& baba = Player("Baba", SkillPower(5));
     const std::array struck{&Enemy({0.3f, 0, 1.5f}), &Enemy({-0.3f, 0, 3.3f})};

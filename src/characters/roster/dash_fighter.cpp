@@ -29,7 +29,11 @@ Sequence DashFighter::Dash(float duration) {
         co_await NextFrame();
     }
 
-    _skillParticle.FadeOut();
+    StopSkill();
+}
+
+void DashFighter::StopSkill() {
+    _skillParticle.ReturnToPool();
     SetDashing(false);
     OnDashEnd();
 }

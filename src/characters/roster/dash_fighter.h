@@ -24,6 +24,7 @@ protected:
 
 private:
     Sequence Dash(float duration);
+    void StopSkill();  // However the dash ends: its time is up, a wall stands in the way, or it is held.
     void SetDashing(bool isDashing);
 
     FollowingParticle _skillParticle;
