@@ -136,7 +136,7 @@ public:
     // Written by the controller.
     AttackType currentAttackType = AttackType::Null;
     AttackInputType currentAttackInput = AttackInputType::NONE;
-    Vector3 attackRangeVector;  // Zero when not aiming.
+    Vector3 _attackRangeVector;  // Zero when not aiming.
 
     // Set by the template.
     Body* rigidbody = nullptr;
@@ -168,9 +168,12 @@ protected:
 
     void GetMeshs();
     void GetDamage(int damage);  // Flashes the model even for 0.
+    static void StopRoutine(const SequenceHandle& routine) { routine.Stop(); }  // Also one that has ended.
 
     // Takes the step unless it would end closer to an obstacle than the margin.
     bool TryStep(Vector3 direction, float length, float margin);
+    // Whether a body of that radius, moved so, stays farther than the margin from an obstacle that far off.
+    static bool MoveDistanceCheck(float hitDistance, Vector3 translation, float colliderRad, float errorVal);
     void StepOnGround(Vector3 step);
     void LeaveWalls();  // After a move that took no notice of them.
     float PlayerSpeedBonus() const;

@@ -22,7 +22,7 @@ bool Character::CheckBaseFrontObs() const {
 }
 
 float Character::APFrontObsDistance() const {
-    return ObstacleDistance(_subAttackPoint->Position(), attackRangeVector, kAimReach,
+    return ObstacleDistance(_subAttackPoint->Position(), _attackRangeVector, kAimReach,
                             Global::LAYER_WP2_BLOCK)
         .value_or(RayChecker::result_None);
 }
@@ -51,7 +51,7 @@ void Character::OnOffGrenadeIndicator(bool isOn) {
 void Character::SetGrenadeRange() {
     OnOffGrenadeIndicator(true);
     _grndRgIndicator->Setting(kArcHeight, gameData.WP2EffectRange() / 2);
-    _grndRgIndicator->Search(AtRayHeight(_subAttackPoint->Position()), attackRangeVector,
+    _grndRgIndicator->Search(AtRayHeight(_subAttackPoint->Position()), _attackRangeVector,
                              gameData.WP2Range());
 }
 
@@ -117,7 +117,7 @@ void Character::BackThrowSubFunc() {
 void Character::ClearAim() {
     currentAttackType = AttackType::Null;
     currentAttackInput = AttackInputType::NONE;
-    attackRangeVector = kZero;
+    _attackRangeVector = kZero;
 }
 
 float Character::WP1CoolTime() const {

@@ -14,11 +14,11 @@ constexpr float kRayOvershoot = 0.5f;
 // The navigation mesh keeps clear of walls, so a fighter that leans on one stands a little outside it.
 constexpr float kFarthestFromMesh = 1;
 
-bool MoveDistanceCheck(float hitDistance, Vector3 translation, float colliderRad, float errorVal) {
+}  // namespace
+
+bool Character::MoveDistanceCheck(float hitDistance, Vector3 translation, float colliderRad, float errorVal) {
     return Length(translation) + colliderRad + errorVal < hitDistance;
 }
-
-}  // namespace
 
 float Character::PlayerSpeedBonus() const {
     return isPlayer ? kPlayerSpeedBonus : 0;
@@ -84,8 +84,8 @@ void Character::LookToDirection(Vector3 direction) {
 
 // An attack that plays holds the facing, rather than turning it the way the fighter walks.
 void Character::LookAhead() {
-    const bool isAiming = attackRangeVector != kZero || IsAttackAnim();
-    LookToDirection(isAiming ? attackRangeVector : _moveVector);
+    const bool isAiming = _attackRangeVector != kZero || IsAttackAnim();
+    LookToDirection(isAiming ? _attackRangeVector : _moveVector);
 }
 
 }  // namespace thicket

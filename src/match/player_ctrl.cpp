@@ -81,7 +81,7 @@ bool PlayerCtrl::IsAimClear(AttackType attack) const {
 
 void PlayerCtrl::Aim(AttackType attack, Vector3 direction) {
     const bool isClear = IsAimClear(attack);
-    character->attackRangeVector = direction;
+    character->_attackRangeVector = direction;
     if (!isClear) return HoldBack(attack);
     _isAttackInput = true;
     character->currentAttackType = attack;
@@ -101,7 +101,7 @@ void PlayerCtrl::HoldBack(AttackType aimLine) {
 void PlayerCtrl::Release(AttackType attack, Vector3 direction, InputEvent touch) {
     if (!_isAttackInput) return character->ClearAim();
     character->currentAttackType = AttackType::Null;
-    character->attackRangeVector = direction;
+    character->_attackRangeVector = direction;
     character->TurnOnOffAimLine(attack, false);
 
     if (character->IsShootAnim()) {
@@ -140,7 +140,7 @@ std::optional<Vector3> PlayerCtrl::FindNearstTarget(float range) const {
 void PlayerCtrl::ShootClickAttack2(Vector3 nearPos) {
     const Vector3 landing = character->WithinThrowRange(nearPos);
     character->OnOffGrenadeIndicator(false);
-    character->attackRangeVector = Normalized(nearPos - Position());
+    character->_attackRangeVector = Normalized(nearPos - Position());
     character->ForcedSetGrenadeEndPoint(landing);
     character->QuickThrow(landing);
 }

@@ -139,7 +139,7 @@ TEST_F(GuardSkills, ShashaHoldsStillUntilHerPoseIsOverOrCutShort) {
 TEST_F(GuardSkills, ShashaWithHerStickHeldStillHoldsHerPoseTheWaySheAims) {
     Character& shasha = Player("Shasha");
     Walk(shasha, kRight, 0.2f);
-    shasha.attackRangeVector = kForward;
+    shasha._attackRangeVector = kForward;
     Walk(shasha, kZero, 0.1f);
     shasha.Skill();
     EXPECT_THAT(shasha.Facing(), IsNear(kForward, 0.01f));

@@ -10,7 +10,7 @@ namespace {
 class Indicators : public Fight {
 protected:
     void Aim(Character& fighter, AttackType type, Vector3 direction) {
-        fighter.attackRangeVector = direction;
+        fighter._attackRangeVector = direction;
         RunFrames();
         fighter.TurnOnOffAimLine(type, true);
         RunFrames();

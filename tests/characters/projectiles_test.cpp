@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Roster, BurstFighter, testing::Values("Doori", "Ruby", 
 TEST_F(Projectiles, EachShotOfABurstFollowsTheAimOfItsMoment) {
     Character& player = Player("Als", Shots(2));
     player.Shoot();
-    player.attackRangeVector = kRight;
+    player._attackRangeVector = kRight;
     RunFor(0.3f);
     ASSERT_THAT(InFlight(), SizeIs(2));
     EXPECT_THAT(InFlight()[0]->Object().Forward(), IsNear(kForward, 0.01f));

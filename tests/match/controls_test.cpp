@@ -39,7 +39,7 @@ protected:
     }
 
     static bool IsAiming(const Character& fighter) {
-        return fighter.attackRangeVector != kZero || fighter._fwRgIndicator->IsActive() ||
+        return fighter._attackRangeVector != kZero || fighter._fwRgIndicator->IsActive() ||
                fighter._grndRgIndicator->IsActive();
     }
 

@@ -42,7 +42,7 @@ void EnemyCtrl::AimAt(const Character& target) const {
     const bool isDue = isShotNext ? _w1.timer > 0 : _w2.timer > _w1.coolTime;
     const float range = isShotNext ? character->gameData.WP1Range() : character->gameData.WP2Range();
     if (!isDue || DistanceTo(target) >= range + kAimBeyondRange) return;
-    character->attackRangeVector = target.Position() - Position();
+    character->_attackRangeVector = target.Position() - Position();
     character->currentAttackType = AttackType::Normal;
     character->currentAttackInput = AttackInputType::AIM;
 }
