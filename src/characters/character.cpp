@@ -131,7 +131,7 @@ void Character::OnOffMinimapIcon(bool isOn) {
 }
 
 void Character::ForcedShowInBushAttack() {
-    _bushReveal.Stop();
+    StopRoutine(_bushReveal);
     _bushReveal = StartSequence(RevealForAWhile());
 }
 

@@ -52,7 +52,7 @@ void Character::GetDamage(int damage) {
     hp -= damage;
     _infoPanel->GetDamage(damage, Color::Red);
     ShowHpFill();
-    _hitFlash.Stop();
+    StopRoutine(_hitFlash);
     _hitFlash = StartSequence(FlashOnHit());
     if (CheckDeath()) FallDown();
 }
@@ -139,7 +139,7 @@ void Character::Revive() {
     isBush = false;
     Hide(false);
     // A flash that ended with the object's deactivation may have left the model red.
-    _hitFlash.Stop();
+    StopRoutine(_hitFlash);
     for (Material* material : _modelMaterials) material->color = Color::White;
     ForcedPlayAnimation("Idle");
     hp = gameData.hp;

@@ -46,8 +46,8 @@ Sequence Bency::Fade() {
 
 void Bency::OffSkill() {
     if (!_isSkillLock) return;
-    _stealthTimer.Stop();
-    _fade.Stop();
+    StopRoutine(_stealthTimer);
+    StopRoutine(_fade);
     SetStealth(false);
     SetAlpha(1);
     StartSkillCooldown();

@@ -26,7 +26,7 @@ void Wingky::Fire() {
     }
     SpendCharge();
     if (HasCharge()) return;
-    _weaponColorRoutine.Stop();
+    StopRoutine(_weaponColorRoutine);
     ReddenWeapon(0);
     StopSkill();
 }

@@ -4,7 +4,7 @@ namespace thicket {
 
 void Zed::Skill() {
     if (!CanDash()) return;
-    _secondCoolRoutine.Stop();
+    StopRoutine(_secondCoolRoutine);
     StartDash(Global::ZED_SKILL_TIME);
 }
 
