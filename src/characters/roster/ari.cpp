@@ -6,6 +6,12 @@
 
 namespace thicket {
 
+// Set up again, she keeps no shield from before.
+void Ari::Initialize() {
+    ShowShield(false);
+    ShieldFighter::Initialize();
+}
+
 void Ari::Skill() {
     if (!CanAct() || IsShieldUp()) return;
     _skillShildAmount = FloorToInt(gameData.SkillPower());
@@ -24,6 +30,11 @@ void Ari::LoseHp(float value) {
     if (_skillShildAmount > 0) return;
     GetDamage(damage - soaked);
     SkillOff();
+}
+
+void Ari::SkillOff() {
+    _skillShildAmount = 0;
+    ShieldFighter::SkillOff();
 }
 
 }  // namespace thicket

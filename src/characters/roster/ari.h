@@ -10,10 +10,13 @@ class Ari final : public ShieldFighter {
 public:
     Ari() : ShieldFighter({.hasHeavyShot = true, .flashesOnEveryHit = true}) {}
 
+    void Initialize() override;
     void Skill() override;
     void LoseHp(float value) override;
 
 private:
+    void SkillOff() override;
+
     int _skillShildAmount = 0;
 };
 

@@ -7,7 +7,6 @@
 namespace thicket {
 namespace {
 
-constexpr float kPulseInterval = 0.5f;
 constexpr int kPulses = 6;
 
 }  // namespace
@@ -39,7 +38,7 @@ void DooriEffectObject::OnFrame() {
     if (!isUsed) return;
     _dt -= GameDelta();
     if (_dt > 0) return;
-    _dt += kPulseInterval;
+    _dt += _wt;
     Bomb();
     if (++_count == kPulses) Disable();
 }

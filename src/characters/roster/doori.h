@@ -26,7 +26,8 @@ private:
     void Bomb() override;
     void PlayEffect() override;
 
-    float _dt = 0;  // Until the next pulse.
+    static constexpr float _wt = 0.5f;  // Between two pulses.
+    float _dt = 0;                      // Until the next pulse.
     int _count = 0;
 };
 

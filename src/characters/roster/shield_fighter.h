@@ -15,12 +15,12 @@ protected:
     using RosterFighter::RosterFighter;
 
     void RaiseShield(float time);
-    void SkillOff();
+    virtual void SkillOff();
     bool IsShieldUp() const { return _isSkill; }
+    void ShowShield(bool isUp);
 
 private:
     void OnFrame() override;
-    void ShowShield(bool isUp);
 
     float _skillTime = 0;
     bool _isSkill = false;
