@@ -1,5 +1,7 @@
 #include "core/services/google_ads_manager.h"
 
+#include <vector>
+
 #include "platform/fault.h"
 #include "platform/format.h"
 #include "platform/per_run.h"
@@ -12,6 +14,9 @@ constexpr std::string_view kSettings = "settings/advertising.txt";
 
 struct Registration {
     std::unique_ptr<GoogleAdsManager> _instance;
+    // Managers that a later one replaced. Their wrappers stay subscribed to the videos they asked for, so a
+    // video still loading or showing reports to them and pays its reward.
+    std::vector<std::unique_ptr<GoogleAdsManager>> _replaced;
 };
 
 std::string ReadSetting(std::string_view name) {
@@ -31,9 +36,11 @@ GoogleAdsManager::GoogleAdsManager(bool usesTestUnit) : isTest(usesTestUnit) {
 }
 
 GoogleAdsManager& GoogleAdsManager::Create(bool isTest) {
-    auto& instance = PerRun<Registration>()._instance;
-    instance.reset(new GoogleAdsManager(isTest));
-    return *instance;
+    Registration& registration = PerRun<Registration>();
+    std::unique_ptr<GoogleAdsManager> made(new GoogleAdsManager(isTest));
+    if (registration._instance) registration._replaced.push_back(std::move(registration._instance));
+    registration._instance = std::move(made);
+    return *registration._instance;
 }
 
 GoogleAdsManager& GoogleAdsManager::Instance() {

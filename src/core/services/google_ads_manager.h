@@ -12,7 +12,8 @@ enum class AdsType { RewardedVideo };
 
 class GoogleAdsManager {
 public:
-    // Makes the run's manager, in place of any earlier one. It starts loading the first video at once.
+    // Makes the run's manager, in place of any earlier one, which lives on unregistered. The new one starts
+    // loading its first video at once.
     static GoogleAdsManager& Create(bool isTest);
 
     // Makes one for the live unit when there is none.

@@ -111,11 +111,33 @@ TEST_F(RewardedAd, DroppedVideoStillReportsAndIsThenFreed) {
 TEST_F(RewardedAd, NewManagerTakesOverWhileTheOldOneIsLoading) {
     ReplaceAsset("settings/advertising.txt", "test-unit trial\nlive-unit real\n");
     Restart();
-    EXPECT_EQ(GoogleAdsManager::Instance().rewardedAd->adUnitId, "real");
+    CustomRewardedAd& first = *GoogleAdsManager::Instance().rewardedAd;
+    EXPECT_EQ(first.adUnitId, "real");
     GoogleAdsManager::Create(true);
     RunFor(1);
     EXPECT_EQ(GoogleAdsManager::Instance().rewardedAd->adUnitId, "trial");
-    EXPECT_EQ(CountLogged("보상형 광고 로드 성공"), 1);
+    EXPECT_EQ(CountLogged("보상형 광고 로드 성공"), 2);
+    EXPECT_TRUE(first.available);
+}
+
+TEST_F(RewardedAd, EarlierWrapperStillPaysItsVideoAfterANewManagerAndANewScene) {
+    SceneObject& resultScreen = SceneObject::Create("Result");
+    resultScreen.SetActive(false);
+    ad.gameOverPopup = &resultScreen.Add<GameOverPopup>();
+    std::string events;
+    ad.OnEarnedRewardEvent.Add([&](auto&&...) { events += "earned "; });
+    ad.OnAdClosedEvent.Add([&](auto&&...) { events += "closed "; });
+
+    Show(70);
+    GoogleAdsManager& second = GoogleAdsManager::Create(false);
+    Scenes::Register(0, [](SceneObject&) {});
+    Scenes::Load(0);
+    WatchToTheEnd();
+
+    EXPECT_EQ(events, "earned closed ");
+    EXPECT_EQ(Gold(), goldBefore + 140);
+    EXPECT_EQ(&GoogleAdsManager::Instance(), &second);
+    EXPECT_NE(second.rewardedAd.get(), &ad);
 }
 
 }  // namespace
