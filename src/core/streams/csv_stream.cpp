@@ -39,11 +39,28 @@ Pieces SplitFields(std::string_view line) {
     return fields;
 }
 
+// Every white-space character of Unicode, in UTF-8: the ASCII ones, the next line, the no-break space, the
+// typographic spaces and separators, and the ideographic space.
+constexpr std::string_view kWhiteSpace[] = {
+    "\t",           "\n",           "\v",           "\f",           "\r",           " ",
+    "\xC2\x85",     "\xC2\xA0",     "\xE1\x9A\x80", "\xE2\x80\x80", "\xE2\x80\x81", "\xE2\x80\x82",
+    "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85", "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88",
+    "\xE2\x80\x89", "\xE2\x80\x8A", "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F",
+    "\xE3\x80\x80",
+};
+
+// A whole character always matches, since no UTF-8 sequence holds another one's first byte.
+std::size_t SpaceLength(std::string_view text, bool atEnd) {
+    for (const std::string_view space : kWhiteSpace) {
+        if (atEnd ? text.ends_with(space) : text.starts_with(space)) return space.size();
+    }
+    return 0;
+}
+
 std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view kWhiteSpace = " \t\v\f";
-    const std::size_t first = text.find_first_not_of(kWhiteSpace);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
+    while (const std::size_t length = SpaceLength(text, false)) text.remove_prefix(length);
+    while (const std::size_t length = SpaceLength(text, true)) text.remove_suffix(length);
+    return text;
 }
 
 class TableBuilder {

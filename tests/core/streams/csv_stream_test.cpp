@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "platform/fault.h"
+#include "platform/format.h"
 #include "platform/services/random.h"
 #include "support/engine_test.h"
 
@@ -43,6 +44,24 @@ TEST(CSVStream, KeepsRowOrderAndQuotesAndTrimsCellsButNotKeys) {
     EXPECT_EQ(table.At(" z ").Text("Name"), "\"Fox, red\"");
     EXPECT_THAT(table.At(" z ").List("Toys"), ElementsAre("a", "b", ""));
     EXPECT_FALSE(table.At("a").Has("Toys"));
+}
+
+TEST(CSVStream, TrimsEveryWhiteSpaceCharacterFromBothEndsOfCellsAndColumnNames) {
+    constexpr std::string_view kNoBreak = "\xC2\xA0";
+    constexpr std::string_view kIdeographic = "\xE3\x80\x80";
+    const std::pair<std::string, std::string> cases[] = {
+        {"  Fox  ", "Fox"},
+        {"\tFox \t", "Fox"},
+        {Format("{0}Fox{0}", kNoBreak), "Fox"},
+        {Format("{0}여우 {0}", kIdeographic), "여우"},
+        {Format("{}Red{}Fox\t", kIdeographic, kNoBreak), Format("Red{}Fox", kNoBreak)},
+        {Format(" {}\t{} ", kNoBreak, kIdeographic), ""},
+        {"    ", ""},
+    };
+    for (const auto& [cell, expected] : cases) {
+        const Table table = Parse(Format("Id,{}Name{}\n7,{}", kNoBreak, kIdeographic, cell));
+        EXPECT_EQ(table.At("7").Text("Name"), expected) << testing::PrintToString(cell);
+    }
 }
 
 TEST(CSVStream, EmptyLinesAreRowsOnlyWhenAllowed) {
