@@ -10,6 +10,7 @@ namespace thicket {
 namespace {
 
 constexpr std::string_view kCharacterTable = "CharacterDatas";
+constexpr std::string_view kItemTable = "ItemDatas";
 
 template <class Record>
 OrderedMap<Record> ReadRecords(std::string_view tableName) {
@@ -40,7 +41,7 @@ void DataController::OnCreate() {
 void DataController::LoadTables() {
     _chestData = ChestData::Read();
     _characterDataDictionary = ReadRecords<CharacterData>(kCharacterTable);
-    _equipDataDictionary = ReadRecords<EquipData>("ItemDatas");
+    _equipDataDictionary = ReadRecords<EquipData>(kItemTable);
     _equipOptionDataDictionary = ReadRecords<EquipOptionData>("ItemOptionDatas");
     _charLevelupData = CharLevelUpData::Read();
     _itemLevelupData = ItemLevelUpData::Read();
@@ -48,18 +49,37 @@ void DataController::LoadTables() {
     _areTablesLoaded = true;
 }
 
-// A fighter that the game could hand out but not look up would make the profile unreadable.
 void DataController::CheckReferences() const {
     if (!HasCharacter(kStartingCharacterId)) {
         FailTable(kCharacterTable, Format("row \"{}\" is missing", kStartingCharacterId));
     }
+    CheckChestRewards();
+    CheckItemGrades();
+}
+
+// A fighter that the game could hand out but not look up would make the profile unreadable, and an item that
+// it could not look up would break off a chest's reward after the chest is paid for.
+void DataController::CheckChestRewards() const {
     if (_chestData.allCardWeightTable.TotalWeight() <= 0) {
         FailTable(ChestData::kRewardTable, "no card can be drawn");
     }
     for (const auto& [key, reward] : _chestData.chestRewardDictionary) {
-        const bool isCardOnOffer = reward.available && reward.rewardType == RewardType::CHARCARD;
-        if (!isCardOnOffer || HasCharacter(reward.rewardCode)) continue;
-        FailCell(ChestData::kRewardTable, key, "Reward", Format("{} has no such fighter", kCharacterTable));
+        if (!reward.available) continue;
+        if (reward.rewardType == RewardType::CHARCARD && !HasCharacter(reward.rewardCode)) {
+            FailCell(ChestData::kRewardTable, key, "Reward",
+                     Format("{} has no such fighter", kCharacterTable));
+        }
+        if (reward.rewardType == RewardType::ITEM && !HasEquipData(reward.rewardCode)) {
+            FailCell(ChestData::kRewardTable, key, "Reward", Format("{} has no such item", kItemTable));
+        }
+    }
+}
+
+// The upgrade popup looks up the levels of every item that it is shown.
+void DataController::CheckItemGrades() const {
+    for (const auto& [number, item] : _equipDataDictionary) {
+        if (item.itemClass == ItemClass::None || _itemLevelupData.HasEveryLevel(item.itemClass)) continue;
+        FailCell(kItemTable, number, "Class", "the item level tables have no row for this grade");
     }
 }
 

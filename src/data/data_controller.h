@@ -63,6 +63,8 @@ private:
     void LoadOptionData();
     void LoadTables();
     void CheckReferences() const;
+    void CheckChestRewards() const;
+    void CheckItemGrades() const;
     void LoadDailyShopData();
     void RenewDailyShopData();
 

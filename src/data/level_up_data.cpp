@@ -21,6 +21,8 @@ public:
         return _rows.begin()[static_cast<std::ptrdiff_t>(place)].second;
     }
 
+    std::size_t RowCount() const { return _rows.size(); }
+
     void RefuseRowsAfter(std::size_t count) const {
         if (_rows.size() > count) Row(count).Fail("Lv", Format("only {} rows are allowed", count));
     }
@@ -51,14 +53,13 @@ std::vector<int> ReadSteps(const TableRow& row) {
     return costs;
 }
 
-std::vector<WPLArgs> ReadGrade(const TableRow& coins, const TableRow& needs, const TableRow& rewards) {
-    std::vector<WPLArgs> levels(1);  // There is no level 0.
+// A negative need would take levels away from an item that is fed.
+void ReadGradeSteps(std::vector<WPLArgs>& levels, const TableRow& coins, const TableRow& needs,
+                    const TableRow& rewards) {
     for (const std::string& column : StepColumns(coins)) {
         levels.push_back({coins.Int(column), needs.Int(column), rewards.Int(column)});
-        if (levels.back().needExp < 1) needs.Fail(column, "a level must need some experience");
+        if (levels.back().needExp < 0) needs.Fail(column, "a level cannot need less than no experience");
     }
-    levels.push_back({kNoNextLevel, kNoNextLevel, rewards.Int(std::to_string(kMaxLevel))});
-    return levels;
 }
 
 }  // namespace
@@ -77,16 +78,26 @@ ItemLevelUpData ItemLevelUpData::Read() {
     const CostTable coins("ItemcoinDatas");
     const CostTable needs("ItemexpDatas");
     const CostTable rewards("ItemexprewardDatas");
+    coins.RefuseRowsAfter(std::size(kGearGradeCodes));
+    rewards.RefuseRowsAfter(std::size(kGearGradeCodes));
     ItemLevelUpData data;
-    std::size_t place = 0;
-    for (const auto& [code, grade] : kGearGradeCodes) {
-        data.weaponLevelupDataDictionary[grade] =
-            ReadGrade(coins.Row(place), needs.Row(place), rewards.Row(place));
-        ++place;
+    auto& grades = data.weaponLevelupDataDictionary;
+    for (const auto& [code, grade] : kGearGradeCodes) grades[grade] = {WPLArgs{}};  // There is no level 0.
+    // Row n is the grade n, so a table may stop before the highest grades.
+    for (std::size_t place = 0; place < coins.RowCount(); ++place) {
+        ReadGradeSteps(grades[kGearGradeCodes[place].value], coins.Row(place), needs.Row(place),
+                       rewards.Row(place));
     }
-    coins.RefuseRowsAfter(place);
-    rewards.RefuseRowsAfter(place);
+    for (std::size_t place = 0; place < rewards.RowCount(); ++place) {
+        const int topReward = rewards.Row(place).Int(std::to_string(kMaxLevel));
+        grades[kGearGradeCodes[place].value].push_back({kNoNextLevel, kNoNextLevel, topReward});
+    }
     return data;
+}
+
+bool ItemLevelUpData::HasEveryLevel(ItemClass grade) const {
+    const auto levels = weaponLevelupDataDictionary.find(grade);
+    return levels != weaponLevelupDataDictionary.end() && levels->second.size() == kMaxLevel + 1;
 }
 
 }  // namespace thicket

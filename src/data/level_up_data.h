@@ -30,8 +30,12 @@ struct WPLArgs {
     int returnExp = 0;  // What it gives when it is fed to another item.
 };
 
+// Data row n of the item tables is the grade n. The tables may stop before the highest grades, whose lists
+// then hold no more than the empty level 0 and, where the reward table has their row, the top level.
 struct ItemLevelUpData : DataForm {
     static ItemLevelUpData Read();
+
+    bool HasEveryLevel(ItemClass grade) const;
 
     std::map<ItemClass, std::vector<WPLArgs>> weaponLevelupDataDictionary;  // Indexed by item level.
 };

@@ -1,7 +1,9 @@
 // How rows become records, and what a broken table does to the start.
 #include <set>
 
+#include "core/streams/csv_stream.h"
 #include "platform/storage/assets.h"
+#include "platform/storage/files.h"
 #include "support/data_test.h"
 
 namespace thicket {
@@ -11,7 +13,21 @@ using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::HasSubstr;
 
-using Tables = DataTest;
+class Tables : public DataTest {
+protected:
+    // From the next start on, the table holds only the rows whose cell in the column is one of these.
+    void KeepRows(std::string_view table, std::string_view column, const std::set<std::string>& cells) {
+        const std::string asset = Format("Datas/{}.csv", table);
+        const std::string text = Files::Read(setup.assetsFolder / asset, 1 << 20).value();
+        std::string kept = text.substr(0, text.find('\n'));
+        for (const auto& [key, row] : CSVStream::Parse(table, text, true)) {
+            if (!cells.contains(row.Text(column))) continue;
+            const std::size_t start = text.find("\n" + key + ",");
+            kept += text.substr(start, text.find('\n', start + 1) - start);
+        }
+        ReplaceAsset(asset, kept);
+    }
+};
 
 TEST_F(Tables, WeaponPatternPicksTheColumnOfItsShotCount) {
     const std::tuple<const char*, ShootType, int> cases[] = {
@@ -54,7 +70,7 @@ TEST_F(Tables, ChestRollsWithinItsRangesFromTheAvailableRewards) {
     ReplaceAsset("Datas/BoxrewardDatas.csv",
                  "Number,Class,Type,Appearance,Reward,Available\n"
                  "1,None,Charcard,1,1002,yes\n2,None,Charcard,99,1003,0\n"
-                 "3,Normal,Item,1,plain,1\n4,Epic,Item,1,epic,1\n5,Rare,Item,99,retired,0");
+                 "3,Normal,Item,1,2101,1\n4,Epic,Item,1,2109,1\n5,Rare,Item,99,retired,0");
     ReplaceAsset("Datas/BoxDatas.csv",
                  "Number,Class,KeyCount,GemCount,Cardmin,Cardmax,ItemCount1,ItemCount2,Coinmin,Coinmax\n"
                  "1,Rare,3,30,2,2,1,1,100,101");
@@ -62,10 +78,10 @@ TEST_F(Tables, ChestRollsWithinItsRangesFromTheAvailableRewards) {
 
     std::set<std::string> rolls;
     for (int roll = 0; roll < 100; ++roll) rolls.insert(Data().OpenChest(ChestType::Rare).ToString());
-    EXPECT_THAT(rolls, ElementsAre("Char Code : 1002, Count : 2, equips : epic epic , coin : 100",
-                                   "Char Code : 1002, Count : 2, equips : epic epic , coin : 101",
-                                   "Char Code : 1002, Count : 2, equips : plain epic , coin : 100",
-                                   "Char Code : 1002, Count : 2, equips : plain epic , coin : 101"));
+    EXPECT_THAT(rolls, ElementsAre("Char Code : 1002, Count : 2, equips : 2101 2109 , coin : 100",
+                                   "Char Code : 1002, Count : 2, equips : 2101 2109 , coin : 101",
+                                   "Char Code : 1002, Count : 2, equips : 2109 2109 , coin : 100",
+                                   "Char Code : 1002, Count : 2, equips : 2109 2109 , coin : 101"));
     EXPECT_EQ(Data().GetChestRequireKey(ChestType::Rare), 3);
     EXPECT_EQ(Data().GetChestRequireGem(ChestType::Rare), 30);
     EXPECT_THROW(Data().OpenChest(ChestType::Epic), std::out_of_range);
@@ -87,9 +103,10 @@ TEST_F(Tables, BrokenCellStopsTheStartNamingItsPlaceAndLosesNoProgress) {
         {"ItemDatas", "2101", "OpNum03", "", "2101"},
         {"ItemOptionDatas", "3001", "Power", "4%", "3001"},
         {"CharcoinDatas", "Weapon", "7", "1.5", "Weapon"},
-        {"ItemexpDatas", "Epic", "7", "0", "Epic"},
+        {"ItemexpDatas", "Epic", "7", "-1", "Epic"},
         {"BoxDatas", "7002", "Class", "Normal", "7002"},
         {"BoxrewardDatas", "6002", "Reward", "9999", "6002"},
+        {"BoxrewardDatas", "6102", "Reward", "9999", "6102"},
         {"QuestDatas", "5101", "Count", "x", "5101"},
     };
     for (const auto& [table, key, column, cell, namedKey] : cases) {
@@ -110,6 +127,30 @@ TEST_F(Tables, RewardsWithoutACardStopTheStartBeforeAChestCanSpoilTheProfile) {
                  "1,None,Charcard,0,1002,1\n2,None,Charcard,5,1003,0");
     StartServices();
     EXPECT_THAT(TakeFatalMessage(), HasSubstr("BoxrewardDatas: no card can be drawn"));
+}
+
+TEST_F(Tables, ALevelMayNeedNoExperience) {
+    SetCells("ItemexpDatas", "Magic", {{"1", "0"}, {"29", "0"}});
+    StartServices();
+    EXPECT_EQ(Data().GetItemLevelupArgs(ItemClass::Magic, 1).needExp, 0);
+    EXPECT_EQ(Data().GetItemLevelupArgs(ItemClass::Magic, 29).needExp, 0);
+}
+
+TEST_F(Tables, ItemLevelTablesMayStopBeforeTheGradesThatTheCatalogueLacks) {
+    for (const char* table : {"ItemcoinDatas", "ItemexpDatas", "ItemexprewardDatas"}) {
+        KeepRows(table, "Lv", {"Normal", "Magic"});
+    }
+    SetCells("ItemexprewardDatas", "Magic", {{"29", "71"}, {"30", "72"}});
+    StartServices();
+    EXPECT_THAT(TakeFatalMessage(), HasSubstr("ItemDatas, row \"2107\", column \"Class\""));
+
+    KeepRows("ItemDatas", "Class", {"Normal", "Magic"});
+    KeepRows("BoxrewardDatas", "Class", {"None", "Normal", "Magic"});
+    StartServices();
+    EXPECT_TRUE(Data().AreTablesLoaded());
+    EXPECT_EQ(Data().GetItemLevelupArgs(ItemClass::Magic, 29).returnExp, 71);
+    EXPECT_THAT(Data().GetItemLevelupArgs(ItemClass::Magic, 30), FieldsAre(-1, -1, 72));
+    EXPECT_THROW(Data().GetItemLevelupArgs(ItemClass::Rare, 1), std::out_of_range);
 }
 
 TEST_F(Tables, MissingLevelStepStopsTheStart) {

@@ -133,9 +133,11 @@ ItemUpgradePopup::Offer ItemUpgradePopup::CurrentOffer() const {
     int held = target.exp;
     AddCapped(held, TotalExp());
     const int need = LevelupArgsOf(target).needExp;
+    // A level that needs no experience is passed with any, and so leads to the top.
+    const int room = kMaxLevel - target.level;
     return {.heldExp = held,
             .needExp = need,
-            .levels = std::min(held / need, kMaxLevel - target.level),
+            .levels = need > 0 ? std::min(held / need, room) : room,
             .price = kGoldPerMaterial * UpgradeBoxItemCount(),
             .isComplete = !IsEmptyDeleteList()};
 }
@@ -156,7 +158,8 @@ void ItemUpgradePopup::Feed(const Offer& offer) {
     if (!player.IsOwnEquip(code)) return Log::Error("NullReferenceError: InvalidCode - {}", code);
     if (!player.UseGold(offer.price)) return;
 
-    const auto raised = player.LevelUpEquipData(code, offer.levels, offer.heldExp % offer.needExp);
+    const int keptExp = offer.needExp > 0 ? offer.heldExp % offer.needExp : offer.heldExp;
+    const auto raised = player.LevelUpEquipData(code, offer.levels, keptExp);
     for (const EquipData& material : Materials()) ItemSelectScene::Instance()->RemoveItemBoxInList(material);
     ClearUpList();
     ShowUpgraded(EquipData(raised.value()));

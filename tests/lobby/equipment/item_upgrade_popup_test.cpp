@@ -131,6 +131,18 @@ TEST_F(ItemUpgrade, GearStopsAtTheTopLevel) {
     EXPECT_FALSE(CanUpgrade());
 }
 
+TEST_F(ItemUpgrade, ALevelThatNeedsNoExperienceLeadsToTheTop) {
+    SetCells("ItemexpDatas", "Normal", {{"1", "0"}});
+    Restart();
+    EnterMenu();
+    const EquipData target = Give(HELMET, 1);
+    Player().GetGold(50);
+    OpenUpgrade(target, {Give(ARMOR, 1)});
+    EXPECT_EQ(Offer(), "1>MAX 60/0 for 50");
+    Upgrade();
+    EXPECT_EQ(Offer(), "30>MAX MAX/MAX for MAX");
+}
+
 TEST_F(ItemUpgrade, ExperienceFromASaveAtTheLargestNumberDoesNotWrapAround) {
     const EquipData target = Give(HELMET, 1);
     Player().LevelUpEquipData(target.instanceCode, 0, std::numeric_limits<int>::max());
