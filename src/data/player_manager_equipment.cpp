@@ -1,5 +1,6 @@
 // The profile's inventory, and what is worn of it.
 #include <algorithm>
+#include <optional>
 
 #include "data/data_controller.h"
 #include "data/levels.h"
@@ -22,6 +23,19 @@ bool RemoveItem(std::vector<EquipSaveData>& entries, std::string_view instanceCo
 
 bool IsInCatalogue(const EquipSaveData& entry) {
     return DataController::Instance().HasEquipData(entry.number);
+}
+
+// An item that has left the catalogue still tells its slot by its instance code, which begins with the slot's
+// name.
+std::optional<EquipType> SlotOf(const EquipSaveData& entry) {
+    if (const auto item = DataController::Instance().GetEquipData(entry.number)) return item->type;
+    const std::string_view slotName =
+        std::string_view(entry.instanceCode).substr(0, entry.instanceCode.find('_'));
+    for (const EquipType slot :
+         {EquipType::HELMET, EquipType::ARMOR, EquipType::SHOES, EquipType::ACCESSARY}) {
+        if (NameOf(slot) == slotName) return slot;
+    }
+    return std::nullopt;
 }
 
 std::vector<EquipData> Rebuild(const std::vector<EquipSaveData>& entries) {
@@ -84,9 +98,8 @@ std::optional<EquipSaveData> PlayerManager::LevelUpEquipData(std::string_view in
 }
 
 void PlayerManager::EquippingEquipItem(const EquipData& data) {
-    std::erase_if(_playerData.equippedList, [&](const EquipSaveData& entry) {
-        return IsInCatalogue(entry) && EquipData(entry).type == data.type;
-    });
+    std::erase_if(_playerData.equippedList,
+                  [&](const EquipSaveData& entry) { return SlotOf(entry) == data.type; });
     _playerData.equippedList.emplace_back(data);
     Log::Info("{}", data.number);
     for (const EquipData& worn : CurrentEquippedList()) {

@@ -157,6 +157,23 @@ TEST_F(Profile, ItemThatLeftTheCatalogueIsSkippedAndStaysInTheFile) {
     EXPECT_EQ(Saved().ownEquipList.at(0).number, "gone");
 }
 
+TEST_F(Profile, WornItemThatLeftTheCatalogueMakesWayForTheNextOneOfItsSlot) {
+    const EquipData shoes = Gain(EquipType::SHOES, 1);
+    for (const EquipData& item : {Gain(EquipType::HELMET, 1), shoes}) Player().EquippingEquipItem(item);
+    PlayerData profile = Saved();
+    profile.ownEquipList[0].number = profile.equippedList[0].number = "gone";
+    WriteSave(kFile, BinaryStream::Serialize(profile));
+
+    StartServices();
+    const EquipData helmet = Gain(EquipType::HELMET, 2);
+    Player().EquippingEquipItem(helmet);
+    StartServices();
+    std::vector<std::string> worn;
+    for (const EquipSaveData& entry : Saved().equippedList) worn.push_back(entry.instanceCode);
+    EXPECT_THAT(worn, testing::ElementsAre(shoes.instanceCode, helmet.instanceCode));
+    EXPECT_EQ(Saved().ownEquipList.at(0).number, "gone");
+}
+
 TEST_F(Profile, UnreadableOneIsMovedAsideUnderAFreeName) {
     Player().SetNickName("Fox");
     Gain(EquipType::HELMET, 1);
