@@ -1,7 +1,5 @@
 #include "core/services/custom_rewarded_ad.h"
 
-#include <functional>
-
 #include "data/amounts.h"
 #include "data/data_controller.h"
 #include "data/player_manager.h"
@@ -52,19 +50,12 @@ void CustomRewardedAd::Request() {
 }
 
 void CustomRewardedAd::SetAdsEvent() {
-    Subscribe(_rewardedAds->onLoaded, &CustomRewardedAd::OnAdLoaded);
-    Subscribe(_rewardedAds->onFailedToLoad, &CustomRewardedAd::OnAdFailedToLoad);
-    Subscribe(_rewardedAds->onOpening, &CustomRewardedAd::OnAdOpening);
-    Subscribe(_rewardedAds->onClosed, &CustomRewardedAd::OnRewardedAdClosed);
-    Subscribe(_rewardedAds->onFailedToShow, &CustomRewardedAd::OnRewardedFailedToShow);
-    Subscribe(_rewardedAds->onRewardEarned, &CustomRewardedAd::OnUserEarnedReward);
-}
-
-// A video that is still loading or showing can outlive this wrapper.
-void CustomRewardedAd::Subscribe(RewardedVideo::VideoEvent& event, Handler handler) {
-    event.Add([self = Ref(this), handler](RewardedVideo& sender, const VideoEventArgs& args) {
-        if (self) std::invoke(handler, *self, sender, args);
-    });
+    Subscribe(*this, _rewardedAds->onLoaded, &CustomRewardedAd::OnAdLoaded);
+    Subscribe(*this, _rewardedAds->onFailedToLoad, &CustomRewardedAd::OnAdFailedToLoad);
+    Subscribe(*this, _rewardedAds->onOpening, &CustomRewardedAd::OnAdOpening);
+    Subscribe(*this, _rewardedAds->onClosed, &CustomRewardedAd::OnRewardedAdClosed);
+    Subscribe(*this, _rewardedAds->onFailedToShow, &CustomRewardedAd::OnRewardedFailedToShow);
+    Subscribe(*this, _rewardedAds->onRewardEarned, &CustomRewardedAd::OnUserEarnedReward);
 }
 
 void CustomRewardedAd::OnAdLoaded(RewardedVideo& sender, const VideoEventArgs& args) {

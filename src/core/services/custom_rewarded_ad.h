@@ -36,12 +36,9 @@ public:
     Ref<GameOverPopup> gameOverPopup;
 
 private:
-    using Handler = void (CustomRewardedAd::*)(RewardedVideo&, const VideoEventArgs&);
-
     void InitializeAd() override;
     void Request() override;
     void SetAdsEvent() override;
-    void Subscribe(RewardedVideo::VideoEvent& event, Handler handler);
 
     void OnAdLoaded(RewardedVideo& sender, const VideoEventArgs& args);
     void OnAdFailedToLoad(RewardedVideo& sender, const VideoEventArgs& args);

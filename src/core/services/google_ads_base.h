@@ -1,9 +1,11 @@
 // What the wrappers of all advertisement formats have in common.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 
+#include "platform/scene/ref.h"
 #include "platform/services/rewarded_video.h"
 
 namespace thicket {
@@ -29,6 +31,14 @@ protected:
     virtual void InitializeAd() = 0;
     virtual void Request() = 0;
     virtual void SetAdsEvent() = 0;
+
+    // An advertisement that is still loading or showing can outlive its wrapper, which then hears no more.
+    template <class Wrapper, class AdEvent, class Handler>
+    static void Subscribe(Wrapper& wrapper, AdEvent& event, Handler handler) {
+        event.Add([self = Ref<Wrapper>(&wrapper), handler](auto& sender, const VideoEventArgs& args) {
+            if (self) std::invoke(handler, *self, sender, args);
+        });
+    }
 };
 
 }  // namespace thicket

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/per_run.h"
+#include "platform/services/display_ads.h"
 #include "platform/services/rewarded_video.h"
 #include "platform/services/video_card.h"
 
@@ -19,9 +20,13 @@ struct LocalVideoSettings {
     VideoFailure failure = VideoFailure::None;  // The step that goes wrong from now on.
 };
 
+// Its banner loads and shows nothing; its interstitial is the video's card without the reward.
 class LocalVideoService final : public VideoService {
 public:
+    void Initialize(std::function<void()> onInitialized) override;
     std::shared_ptr<RewardedVideo> CreateRewardedVideo(std::string_view unitId) override;
+    std::shared_ptr<BannerAd> CreateBanner(std::string_view unitId) override;
+    std::shared_ptr<InterstitialAd> CreateInterstitial(std::string_view unitId) override;
 };
 
 }  // namespace thicket

@@ -1,6 +1,7 @@
-// Videos that a player may watch for a reward, as an advertising service offers them.
+// Videos that a player may watch for a reward, as an advertising service offers them, and the service itself.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@ struct VideoEventArgs {
 
 // One video, loaded once and shown once. Its events come on the main thread, never from inside Load or Show.
 // The service keeps it alive while it loads or shows, so they still come after its owner has dropped it.
+class BannerAd;
+class InterstitialAd;
+
 class RewardedVideo {
 public:
     using VideoEvent = Event<RewardedVideo&, const VideoEventArgs&>;
@@ -43,7 +47,12 @@ public:
 
     virtual ~VideoService() = default;
 
+    // Once, before the first advertisement; the callback comes when the service is ready.
+    virtual void Initialize(std::function<void()> onInitialized) = 0;
+
     virtual std::shared_ptr<RewardedVideo> CreateRewardedVideo(std::string_view unitId) = 0;
+    virtual std::shared_ptr<BannerAd> CreateBanner(std::string_view unitId) = 0;
+    virtual std::shared_ptr<InterstitialAd> CreateInterstitial(std::string_view unitId) = 0;
 };
 
 }  // namespace thicket
