@@ -2,6 +2,7 @@
 
 #include "platform/format.h"
 #include "platform/render/camera.h"
+#include "platform/render/model.h"
 
 namespace thicket::Function {
 
@@ -65,6 +66,13 @@ FullTime SecToFullTime(int seconds) {
 Vector3 ScreenToWorldPosition(const Camera& camera, Vector2 point) {
     const Vector3 position = camera.ScreenToWorld({point, 0});
     return {position.x, position.y, 0};
+}
+
+SceneObject& CreateCopiedObject(std::string name, std::string_view resourcePath, SceneObject& parent,
+                                bool isResetTransform) {
+    SceneObject& copy = AddModel(parent, resourcePath);
+    SettleCopy(copy, std::move(name), isResetTransform);
+    return copy;
 }
 
 void SettleCopy(SceneObject& copy, std::string name, bool isResetTransform) {

@@ -59,5 +59,16 @@ T& CreateCopiedObject(std::string name, const Template<T>& original, SceneObject
     return copy;
 }
 
+// A copy of the model "models/<resourcePath>.model", settled as a template's copy is.
+SceneObject& CreateCopiedObject(std::string name, std::string_view resourcePath, SceneObject& parent,
+                                bool isResetTransform = false);
+
+// The T that the model's own object carries.
+template <class T>
+T& CreateCopiedObject(std::string name, std::string_view resourcePath, SceneObject& parent,
+                      bool isResetTransform = false) {
+    return CreateCopiedObject(std::move(name), resourcePath, parent, isResetTransform).Get<T>();
+}
+
 }  // namespace Function
 }  // namespace thicket

@@ -8,6 +8,7 @@
 #include "core/functions/times.h"
 #include "core/input_wrapper.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_rect.h"
@@ -91,6 +92,30 @@ TEST_F(Helpers, CopyKeepsItsSizeInTheWorldUnlessItIsReset) {
     const SceneObject& reset = CreateCopiedObject("Reset", crate, parent, true);
     EXPECT_EQ(reset.LocalPosition(), kZero);
     EXPECT_EQ(reset.LocalScale(), kOne);
+}
+
+TEST_F(Helpers, CopyOfAModelIsSettledLikeACopyOfATemplate) {
+    SceneObject& parent = SceneObject::Create("Parent");
+    parent.SetLocalScale(Vector3(2));
+
+    const SceneObject& kept = CreateCopiedObject("Crate", "props/crate", parent);
+    EXPECT_EQ(kept.Name(), "Crate");
+    EXPECT_EQ(kept.Parent(), &parent);
+    EXPECT_EQ(kept.Scale(), kOne);
+    EXPECT_NE(kept.Find<MeshRenderer>(), nullptr);
+
+    const MeshRenderer& reset = CreateCopiedObject<MeshRenderer>("Reset", "props/crate", parent, true);
+    EXPECT_EQ(reset.Object().Name(), "Reset");
+    EXPECT_EQ(reset.Object().LocalScale(), kOne);
+}
+
+TEST_F(Helpers, TellTheAnimationOfALayer) {
+    Animator& animator = CreateEmptyObject<Animator>("Fighter");
+    animator.SetAnimations(LoadAnimationSet("fighter"));
+    animator.Play("Run");
+    EXPECT_TRUE(IsCurrentAnimationName(animator, "Run", 0));
+    EXPECT_FALSE(IsCurrentAnimationName(animator, "Idle", 0));
+    EXPECT_FALSE(IsCurrentAnimationName(animator, "Run", 1));
 }
 
 TEST_F(Helpers, TurnAndCurve) {

@@ -35,8 +35,9 @@ T* FindComponent(const SceneObject& object) {
     return all.empty() ? nullptr : all.front();
 }
 
-inline bool IsCurrentAnimationName(const Animator& animator, std::string_view name) {
-    return animator.IsPlaying(name);
+// An animator plays one layer, numbered 0.
+inline bool IsCurrentAnimationName(const Animator& animator, std::string_view name, int layer) {
+    return layer == 0 && animator.IsPlaying(name);
 }
 
 // Makes as many random swaps as the list has items.

@@ -10,7 +10,8 @@
 #include "platform/services/log.h"
 #include "platform/storage/files.h"
 
-namespace thicket::BinaryStream {
+namespace thicket {
+namespace FileStream::BinaryStream {
 
 // Room for some hundred thousand items; no more of a file is read.
 constexpr std::size_t kLargestSave = 8 << 20;
@@ -55,4 +56,9 @@ std::optional<Record> Load(const std::filesystem::path& dataPath, std::string_vi
     }
 }
 
-}  // namespace thicket::BinaryStream
+}  // namespace FileStream::BinaryStream
+
+// The game names the group's members without it.
+namespace BinaryStream = FileStream::BinaryStream;
+
+}  // namespace thicket

@@ -96,11 +96,12 @@ private:
 
 }  // namespace
 
-Table CSVStream::ReadResources(std::string_view dataPath, std::string_view fileName, bool allowNull) {
+Table FileStream::CSVStream::ReadResources(std::string_view dataPath, std::string_view fileName,
+                                           bool allowNull) {
     return Parse(fileName, Assets::Read(Format("{}/{}.csv", dataPath, fileName)), allowNull);
 }
 
-Table CSVStream::Parse(std::string_view tableName, std::string_view text, bool allowNull) {
+Table FileStream::CSVStream::Parse(std::string_view tableName, std::string_view text, bool allowNull) {
     // Spreadsheets put it in front of the Korean texts that they export.
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());

@@ -5,7 +5,8 @@
 
 #include "core/streams/table.h"
 
-namespace thicket::CSVStream {
+namespace thicket {
+namespace FileStream::CSVStream {
 
 constexpr std::string_view kTableFolder = "Datas";
 
@@ -25,4 +26,9 @@ inline Table ReadTable(std::string_view name) {
 
 Table Parse(std::string_view tableName, std::string_view text, bool allowNull);
 
-}  // namespace thicket::CSVStream
+}  // namespace FileStream::CSVStream
+
+// The game names the group's members without it.
+namespace CSVStream = FileStream::CSVStream;
+
+}  // namespace thicket

@@ -2,6 +2,7 @@
 #pragma once
 
 namespace thicket {
+namespace FileStream {
 
 struct DataForm {
     DataForm() = default;
@@ -9,5 +10,10 @@ struct DataForm {
     DataForm& operator=(const DataForm&) = default;
     virtual ~DataForm() = default;
 };
+
+}  // namespace FileStream
+
+// The game names the group's members without it.
+using FileStream::DataForm;
 
 }  // namespace thicket

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "core/ordered_map.h"
+#include "core/streams/data_form.h"
 #include "core/streams/nrbf.h"
 #include "core/streams/saved_member.h"
 #include "platform/services/calendar.h"
@@ -126,6 +127,20 @@ struct Form<OrderedMap<Item>> {
         OrderedMap<Item> map;
         for (std::size_t at = 0; at < keys.size(); ++at) Expect(map.Add(keys[at], values[at]));
         return map;
+    }
+};
+
+// The base of all records, which holds nothing of its own.
+template <>
+struct Form<FileStream::DataForm> {
+    static constexpr Kind kKind = Kind::Object;
+    static constexpr Kind kArrayKind = Kind::ObjectArray;
+    static constexpr std::string_view kName = "FileStream.DataForm";
+
+    static Value To(const FileStream::DataForm& /*record*/) { return {.text = kName}; }
+    static FileStream::DataForm From(const Value& object) {
+        Expect(object.text == kName && object.items.empty());
+        return {};
     }
 };
 

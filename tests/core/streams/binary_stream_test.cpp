@@ -116,6 +116,17 @@ std::string NoteWith(const std::string& textMember, const std::string& className
     return Class(2, className, {"version", "text"}, Bytes({0, 1, 8})) + Int(3) + textMember;
 }
 
+using SaveBase = EngineTest;
+
+TEST_F(SaveBase, BareDataFormIsSavedAndLoadedAsARecordOfItsOwn) {
+    using namespace FileStream;
+    EXPECT_TRUE(BinaryStream::Save(DataForm{}, setup.dataFolder, "form"));
+    EXPECT_TRUE(BinaryStream::Load<DataForm>(setup.dataFolder, "form"));
+    EXPECT_FALSE(BinaryStream::Load<Note>(setup.dataFolder, "form"));
+    BinaryStream::Save(Note{3, "x"}, setup.dataFolder, "note");
+    EXPECT_FALSE(BinaryStream::Load<DataForm>(setup.dataFolder, "note"));
+}
+
 TEST(SaveReader, FollowsAReferenceToALaterText) {
     const auto note = BinaryStream::Deserialize<Note>(Stream(NoteWith(Reference(9)) + TextRecord(9, "hi")));
     EXPECT_EQ(note.value().text, "hi");
