@@ -16,11 +16,11 @@ struct VideoEventArgs {
     double rewardAmount = 0;
 };
 
-// One video, loaded once and shown once. Its events come on the main thread, never from inside Load or Show.
-// The service keeps it alive while it loads or shows, so they still come after its owner has dropped it.
 class BannerAd;
 class InterstitialAd;
 
+// One video, loaded once and shown once. Its events come on the main thread, never from inside Load or Show.
+// The service keeps it alive while it loads or shows, so they still come after its owner has dropped it.
 class RewardedVideo {
 public:
     using VideoEvent = Event<RewardedVideo&, const VideoEventArgs&>;
