@@ -1,4 +1,5 @@
 #include "characters/panel/char_info_panel.h"
+#include "characters/panel/damage_text.h"
 #include "content/fighters/fighter_template.h"
 #include "core/object_pool_controller.h"
 #include "data/quest_controller.h"
@@ -33,6 +34,27 @@ TEST_F(Life, DamageIsRoundedDownShownAndRecordedForThePlayer) {
     EXPECT_THAT(Numbers(enemy), IsEmpty());
     enemy.Hit(5);
     EXPECT_THAT(enemy._infoPanel->textList, SizeIs(2)) << "an ended number is used again";
+}
+
+TEST_F(Life, QuickHitsShowTheirNumbersTogetherEachRisingFromTheStartOnItsOwnTimer) {
+    Player("Als");
+    Character& enemy = Enemy({3, 0, 0});
+    const CharInfoPanel& panel = *enemy._infoPanel;
+    const auto place = [&panel](int number) {
+        return panel.textParent->ToLocal(panel.textList[number]->text->Object().Position());
+    };
+    std::vector<Vector3> starts;
+    for (int hit = 0; hit < 3; ++hit) {
+        enemy.Hit(10 + hit);
+        starts.push_back(place(hit));
+        RunFor(0.3f);
+    }
+    EXPECT_THAT(Numbers(enemy), ElementsAre("-10", "-11", "-12"));
+    for (int number = 0; number < 3; ++number) {
+        EXPECT_THAT(starts[number], IsNear(panel.startPoint, 0.001f)) << number;
+        const float age = 0.3f * static_cast<float>(3 - number);
+        EXPECT_THAT(place(number), IsNear(panel.startPoint + kUp * age, 0.05f)) << number;
+    }
 }
 
 TEST_F(Life, OnlySomeFightersFlashOnAHitBelowOne) {

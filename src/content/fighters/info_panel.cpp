@@ -21,9 +21,6 @@ constexpr float kNameY = 62;
 constexpr float kNumberY = 88;
 constexpr float kNumberRise = 60;
 
-// The numbers of one volley appear together, so each copy has a place of its own.
-const Vector2 kNumberPlaces[] = {{0, 0}, {-60, 4}, {60, 4}, {-32, 30}, {32, 30}};
-
 SceneObject& MakeElement(SceneObject& object, Vector2 position, Vector2 size) {
     auto& rect = object.Add<UiRect>();
     rect.SetSize(size);
@@ -71,10 +68,8 @@ void AddHpBar(CharInfoPanel& panel, SceneObject& canvas) {
 
 DamageText& BuildNumber(SceneObject& object) {
     auto& number = object.Add<DamageText>();
-    const std::size_t copy = object.Parent()->Children().size() - 1;
     number.rectBox = &MakeElement(object, {}, {}).Get<UiRect>();
-    const Vector2 place = kNumberPlaces[copy % std::size(kNumberPlaces)];
-    number.text = &MakeText(object.AddChild("Digits"), place, {140, 44}, 30);
+    number.text = &MakeText(object.AddChild("Digits"), {}, {140, 44}, 30);
     object.SetLocalScale(Vector3(1 / kNumberRise));
     return number;
 }
