@@ -28,10 +28,12 @@ float Character::BuffValue(BuffType type) const {
     return buff != buffState.end() ? buff->second : 0;
 }
 
-// The marks of a hidden fighter would give it away.
+// Out of sight in a bush, even the player's own fighter wears no marks. Those of a fighter that the player
+// cannot see would give it away.
 void Character::PlayBuffEffect() {
-    const bool showsSlow = IsSlow() && !_isHidden;
-    _lockEffectObject->SetActive(IsLock() && !_isHidden);
+    const bool isUnmarked = (IsHiddenInBush() && !isVisible) || _isHidden;
+    const bool showsSlow = IsSlow() && !isUnmarked;
+    _lockEffectObject->SetActive(IsLock() && !isUnmarked);
     _slowEffectParticle->SetActive(showsSlow);
     if (showsSlow) _slowEffectParticle->Play(false);
 }

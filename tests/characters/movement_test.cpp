@@ -127,5 +127,48 @@ TEST_F(Movement, NothingGivesAwayAnEnemyInABushUntilItAttacks) {
     EXPECT_FALSE(IsShown(enemy));
 }
 
+struct Cover {
+    bool isPlayer;
+    bool isBush;
+    bool isSubBush;
+    bool isRevealed;
+    bool isVisible;
+    bool isMarked;
+};
+
+TEST_F(Movement, MarksHideOutOfSightInABushAndOnAFighterThatThePlayerCannotSee) {
+    Character& player = Player("Bency");
+    Character& enemy = Enemy({3, 0, 0}, "Bency");
+    for (Character* fighter : {&player, &enemy}) {
+        Afflict(*fighter, BuffType::LOCK, 99);
+        Afflict(*fighter, BuffType::SLOW, 99, 50);
+    }
+    // Player, in a bush, in a sub-bush, revealed, visible: marked.
+    for (const Cover& cover : std::initializer_list<Cover>{
+             {true, false, false, false, true, true},
+             {true, false, false, false, false, true},
+             {true, true, false, false, true, true},
+             {true, true, false, false, false, false},
+             {true, true, true, false, false, true},
+             {true, true, false, true, false, true},
+             {false, false, false, false, true, true},
+             {false, false, false, false, false, false},
+             {false, true, false, false, true, false},
+             {false, true, true, false, false, true},
+             {false, true, false, true, true, true},
+         }) {
+        Character& fighter = cover.isPlayer ? player : enemy;
+        fighter.isBush = cover.isBush;
+        fighter.isTriggingToSubBush = cover.isSubBush;
+        fighter.isBushAttack = cover.isRevealed;
+        fighter.isVisible = cover.isVisible;
+        RunFrames();
+        const std::string which = testing::PrintToString(std::vector<bool>{
+            cover.isPlayer, cover.isBush, cover.isSubBush, cover.isRevealed, cover.isVisible});
+        EXPECT_EQ(fighter._lockEffectObject->IsActive(), cover.isMarked) << which;
+        EXPECT_EQ(fighter._slowEffectParticle->IsActive(), cover.isMarked) << which;
+    }
+}
+
 }  // namespace
 }  // namespace thicket
