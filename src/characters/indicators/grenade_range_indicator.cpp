@@ -11,9 +11,9 @@ constexpr float kShortOfWall = 0.9f;
 
 }  // namespace
 
-void GrenadeRangeIndicator::Setting(float arcHeight, float range) {
+void GrenadeRangeIndicator::Setting(float arcHeight, float endPointRange) {
     height = arcHeight;
-    _endPointCircle->SetLocalScale({range, range, 1});
+    _endPointCircle->SetLocalScale({endPointRange, endPointRange, 1});
 }
 
 void GrenadeRangeIndicator::Search(Vector3 origin, Vector3 direction, float maxRange) {
@@ -30,7 +30,8 @@ void GrenadeRangeIndicator::ForcedChangeEndPoint(Vector3 point) {
 FlightCurve GrenadeRangeIndicator::TriPoint() const {
     const Vector3 start = startPoint->Position();
     const Vector3 end = endPoint->Position();
-    return {start, (start + end) / 2.0f + kUp * (start.y + height), end};
+    const Vector3 middlePoint = (start + end) / 2.0f + kUp * (start.y + height);
+    return {start, middlePoint, end};
 }
 
 void GrenadeRangeIndicator::DrawFlyLine() {

@@ -10,7 +10,7 @@ class LineRenderer;
 
 class GrenadeRangeIndicator final : public Component {
 public:
-    void Setting(float arcHeight, float range);
+    void Setting(float arcHeight, float endPointRange);
 
     // Aims as far as the range goes, or a little short of a high wall.
     void Search(Vector3 origin, Vector3 direction, float maxRange);

@@ -29,17 +29,17 @@ void Grenade::Throw() {
     Enable();
     _moveDt = 0;
     const Vector3 way = _movePoints.end - Position();
-    _xAxis = AngleAxis(90, kUp) * way;
+    _XAxis = AngleAxis(90, kUp) * way;
 
     GrenadePreLocation& marker = ObjectPoolController::Instance()->GetUnusedGrenadePreLocation();
-    marker.SetWaitTime(_waitTime);
+    marker.WaitTime = _waitTime;
     marker.Initialize(_movePoints.end, _args.effectRange, attackerIdx);
 }
 
 void Grenade::Move() {
     _moveDt += GameDelta();
     SetPosition(_movePoints.At(_moveDt));
-    Object().SetLocalRotation(Object().LocalRotation() * AngleAxis(kTumblePerFrame, _xAxis));
+    Object().SetLocalRotation(Object().LocalRotation() * AngleAxis(kTumblePerFrame, _XAxis));
     if (_moveDt >= _waitTime) Bomb();
 }
 

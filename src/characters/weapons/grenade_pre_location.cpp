@@ -18,7 +18,7 @@ void GrenadePreLocation::Initialize(Vector3 position, float range, int throwerId
 void GrenadePreLocation::OnFrame() {
     if (!isTimeflow) return;
     _waitDeltaTime += GameDelta();
-    if (_waitTime <= _waitDeltaTime) {
+    if (WaitTime <= _waitDeltaTime) {
         isTimeflow = false;
         _waitDeltaTime = 0;
         ObjectPoolController::Instance()->ReturnToPool(*this);
@@ -28,7 +28,7 @@ void GrenadePreLocation::OnFrame() {
 
 // The filling circle is a child of the full one.
 void GrenadePreLocation::ShowProgress() {
-    const float share = _waitDeltaTime / _waitTime;
+    const float share = _waitDeltaTime / WaitTime;
     _currentTimeRendererObject->SetLocalScale({share, share, 1});
 }
 

@@ -7,11 +7,11 @@ namespace thicket {
 
 class GrenadePreLocation final : public Component {
 public:
-    void SetWaitTime(float time) { _waitTime = time; }
     void Initialize(Vector3 position, float range, int throwerIdx);
 
     int attackerIdx = 0;
     bool isTimeflow = false;
+    float WaitTime = 0;  // Set by the grenade: how long the mark stays.
 
     // Set by the template.
     SceneObject* _totalRangeRendererObject = nullptr;
@@ -21,7 +21,6 @@ private:
     void OnFrame() override;
     void ShowProgress();
 
-    float _waitTime = 0;
     float _waitDeltaTime = 0;
 };
 
