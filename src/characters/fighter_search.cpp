@@ -5,11 +5,16 @@
 
 namespace thicket {
 
-std::vector<Character*> HittableFightersWithin(float radius, Vector3 center, int attackerIdx) {
+std::vector<Character*> FightersWithin(float radius, Vector3 center) {
     std::vector<Character*> fighters = CharacterSpawnController::Instance()->Fighters();
-    std::erase_if(fighters, [&](const Character* fighter) {
-        return !fighter->IsHittable(attackerIdx) || Distance(fighter->Position(), center) > radius;
-    });
+    std::erase_if(fighters,
+                  [&](const Character* fighter) { return Distance(fighter->Position(), center) > radius; });
+    return fighters;
+}
+
+std::vector<Character*> HittableFightersWithin(float radius, Vector3 center, int attackerIdx) {
+    std::vector<Character*> fighters = FightersWithin(radius, center);
+    std::erase_if(fighters, [&](const Character* fighter) { return !fighter->IsHittable(attackerIdx); });
     return fighters;
 }
 

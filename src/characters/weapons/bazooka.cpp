@@ -19,8 +19,8 @@ void Bazooka::OnTriggerEnter(Collider& other) {
 
 void Bazooka::Explode() {
     ShowImpact(Position());
-    for (Character* target : HittableFightersWithin(_splashRange, Position(), attackerIdx)) {
-        Wound(*target, IsCritical());
+    for (Character* fighter : FightersWithin(_splashRange, Position())) {
+        if (Character* target = IsHitCharacter(*fighter)) Wound(*target, IsCritical());
     }
     Disable();
 }

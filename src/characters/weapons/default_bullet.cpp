@@ -1,6 +1,7 @@
 #include "characters/weapons/default_bullet.h"
 
 #include "characters/character.h"
+#include "core/function.h"
 #include "core/global.h"
 #include "core/object_pool_controller.h"
 #include "platform/physics/collider.h"
@@ -54,6 +55,11 @@ void DefaultBullet::OnTriggerEnter(Collider& other) {
 Character* DefaultBullet::IsHitCharacter(const Collider& other) const {
     Character* fighter = Character::OfHitTrigger(other);
     return fighter != nullptr && fighter->IsHittable(attackerIdx) ? fighter : nullptr;
+}
+
+Character* DefaultBullet::IsHitCharacter(Character& fighter) const {
+    const bool isTarget = Function::CheckLayerName(*fighter.hitTriggerObject, Layer::HitTrigger);
+    return isTarget && fighter.IsHittable(attackerIdx) ? &fighter : nullptr;
 }
 
 bool DefaultBullet::IsCritical() const {

@@ -45,6 +45,7 @@ protected:
 
     // The fighter whose hit trigger this is, if this projectile may hurt it.
     Character* IsHitCharacter(const Collider& other) const;
+    Character* IsHitCharacter(Character& fighter) const;
     bool IsCritical() const;
     void Wound(Character& target, bool isCritical);
     void Strike(Character& target, Vector3 pos);
