@@ -66,6 +66,26 @@ INSTANTIATE_TEST_SUITE_P(Roster, EveryArea,
                                                                  {"Zed", 50, BuffType::LOCK}}),
                          [](const auto& area) { return area.param.thrower; });
 
+struct LookCase {
+    const char* thrower;
+    Vector3 modelScale;  // For an effect range of 4.
+};
+
+class LastingLook : public Areas, public testing::WithParamInterface<LookCase> {};
+
+TEST_P(LastingLook, TheModelGrowsWithTheRange) {
+    Character& player = Player(GetParam().thrower);
+    ThrowAndLand(player, center);
+    const SceneObject* area = Find(player.gameData.Wp2Arg().effectCode);
+    ASSERT_NE(area, nullptr);
+    EXPECT_THAT(area->FindDescendant("Model")->LocalScale(), IsNear(GetParam().modelScale, 0.001f));
+}
+
+INSTANTIATE_TEST_SUITE_P(Roster, LastingLook,
+                         testing::ValuesIn(std::vector<LookCase>{
+                             {"Ruby", Vector3(2)}, {"Wormi", Vector3(2)}, {"Als", {0.8f, 1, 0.8f}}}),
+                         [](const auto& look) { return look.param.thrower; });
+
 TEST_F(Areas, ALastingEffectClingsToThoseWhoLeaveUntilTheAreaEnds) {
     Character& player = Player("Wormi");
     Character& enemy = Enemy(inside);

@@ -16,6 +16,7 @@ private:
     void Fire() override;
 };
 
+// A lasting area and nothing more: the family's `Enable` already sizes its model to its radius.
 class RubyEffectObject final : public LongTermEffectObject {};
 
 }  // namespace thicket

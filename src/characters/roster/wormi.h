@@ -32,6 +32,7 @@ private:
     bool _isSkilling = false;  // Sinking or rising.
 };
 
+// A lasting area and nothing more: the family's `Enable` already sizes its model to its radius.
 class WormiEffectObject final : public LongTermEffectObject {};
 
 }  // namespace thicket
