@@ -29,7 +29,7 @@ void Grenade::Throw() {
     Enable();
     _moveDt = 0;
     const Vector3 way = _movePoints.end - Position();
-    _XAxis = AngleAxis(90, kUp) * way;
+    _xAxis = AngleAxis(90, kUp) * way;
 
     GrenadePreLocation& marker = ObjectPoolController::Instance()->GetUnusedGrenadePreLocation();
     marker.WaitTime = _waitTime;
@@ -39,7 +39,7 @@ void Grenade::Throw() {
 void Grenade::Move() {
     _moveDt += GameDelta();
     SetPosition(_movePoints.At(_moveDt));
-    Object().SetLocalRotation(Object().LocalRotation() * AngleAxis(kTumblePerFrame, _XAxis));
+    Object().SetLocalRotation(Object().LocalRotation() * AngleAxis(kTumblePerFrame, _xAxis));
     if (_moveDt >= _waitTime) Bomb();
 }
 

@@ -20,7 +20,7 @@ private:
 
     FlightCurve _movePoints;
     WP2Args _args;
-    Vector3 _XAxis;  // What it tumbles about.
+    Vector3 _xAxis;  // What it tumbles about.
     float _waitTime = 0;
     float _moveDt = 0;
 };
