@@ -1,6 +1,7 @@
 #include "platform/services/local_video.h"
 
 #include "platform/fault.h"
+#include "platform/format.h"
 #include "platform/scene/scene_object.h"
 #include "platform/services/time.h"
 
@@ -26,12 +27,6 @@ struct Host {
     Ref<Component> component;
 };
 
-// A listener that throws must not leave the card on the screen.
-template <class Ad, class AdEvent>
-void RaiseGuarded(Ad& ad, const AdEvent& event, const VideoEventArgs& args = {}) {
-    RunGuarded([&] { event.Raise(ad, args); });
-}
-
 void StartOnHost(Sequence sequence) {
     PerRun<Host>().component->StartSequence(std::move(sequence));
 }
@@ -40,62 +35,107 @@ void ThrowIfRequestFails() {
     if (Fails(VideoFailure::Request)) throw std::runtime_error("The request could not be sent");
 }
 
-class LocalVideo final : public RewardedVideo, public std::enable_shared_from_this<LocalVideo> {
+// A listener that throws must not leave the card on the screen.
+template <class Ad, class AdEvent>
+void RaiseGuarded(Ad& ad, const AdEvent& event, const VideoEventArgs& args = {}) {
+    RunGuarded([&] { event.Raise(ad, args); });
+}
+
+// A full-screen advertisement of the kind named: it loads after a short wait and shows as the card. Its
+// sequences hold it, so it lives exactly as long as it has something to report.
+template <class Ad>
+class LocalFullScreenAd : public Ad, public std::enable_shared_from_this<LocalFullScreenAd<Ad>> {
 public:
+    explicit LocalFullScreenAd(std::string_view kind) : _kind(kind) {}
+
     void Load() override {
         ThrowIfRequestFails();
-        StartOnHost(Loading(shared_from_this()));
+        StartOnHost(Loading(this->shared_from_this()));
     }
 
     bool IsLoaded() const override { return _isLoaded; }
 
-    void Show() override { StartOnHost(Showing(shared_from_this())); }
+    void Show() override { StartOnHost(Showing(this->shared_from_this())); }
 
-private:
-    // A sequence holds its video, which so lives exactly as long as it has something to report.
-    static Sequence Loading(std::shared_ptr<LocalVideo> video);
-    static Sequence Showing(std::shared_ptr<LocalVideo> video);
+protected:
+    using AdEvent = decltype(Ad::onLoaded);
 
-    void Report(const VideoEvent& event, const VideoEventArgs& args = {}) {
-        RaiseGuarded(*this, event, args);
+    void Report(const AdEvent& event, const VideoEventArgs& args = {}) {
+        if (!_isDestroyed) RaiseGuarded<Ad>(*this, event, args);
     }
 
+    // How long the card stays, and what the player has seen of it as each of its frames passes.
+    virtual float CardSeconds() const { return kVideoSeconds; }
+    virtual void Watch(float /*before*/, float /*after*/) {}
+
     bool _isLoaded = false;
+    bool _isDestroyed = false;  // It reports nothing more.
+
+private:
+    static Sequence Loading(std::shared_ptr<LocalFullScreenAd> ad);
+    static Sequence Showing(std::shared_ptr<LocalFullScreenAd> ad);
+
+    std::string_view _kind;
 };
 
-Sequence LocalVideo::Loading(std::shared_ptr<LocalVideo> video) {
+template <class Ad>
+Sequence LocalFullScreenAd<Ad>::Loading(std::shared_ptr<LocalFullScreenAd> ad) {
     co_await Seconds(kLoadSeconds);
-    video->_isLoaded = !Fails(VideoFailure::Load);
-    if (video->_isLoaded) {
-        video->Report(video->onLoaded);
+    if (ad->_isDestroyed) co_return;
+    ad->_isLoaded = !Fails(VideoFailure::Load);
+    if (ad->_isLoaded) {
+        ad->Report(ad->onLoaded);
     } else {
-        video->Report(video->onFailedToLoad, {.message = "No video is on offer"});
+        ad->Report(ad->onFailedToLoad, {.message = Format("No {} is on offer", ad->_kind)});
     }
 }
 
-Sequence LocalVideo::Showing(std::shared_ptr<LocalVideo> video) {
-    if (!std::exchange(video->_isLoaded, false) || Fails(VideoFailure::Show)) {
+template <class Ad>
+Sequence LocalFullScreenAd<Ad>::Showing(std::shared_ptr<LocalFullScreenAd> ad) {
+    if (!std::exchange(ad->_isLoaded, false) || Fails(VideoFailure::Show)) {
         co_await NextFrame();
-        video->Report(video->onFailedToShow, {.message = "The video cannot be played"});
+        ad->Report(ad->onFailedToShow, {.message = Format("The {} cannot be played", ad->_kind)});
         co_return;
     }
 
     VideoCard& card = VideoCard::Open(PerRun<LocalVideoSettings>().look());
     co_await NextFrame();
-    video->Report(video->onOpening);
+    ad->Report(ad->onOpening);
 
-    for (float watched = 0; watched < kVideoSeconds + kThanksSeconds && !card.IsCloseAsked();) {
-        const bool wasEarned = watched >= kVideoSeconds;
-        watched += Time::Delta();
+    for (float watched = 0; watched < ad->CardSeconds() && !card.IsCloseAsked();) {
+        const float before = std::exchange(watched, watched + Time::Delta());
         card.ShowProgress(watched, kVideoSeconds);
-        if (!wasEarned && watched >= kVideoSeconds) {
-            video->Report(video->onRewardEarned, {.rewardType = "Reward", .rewardAmount = 1});
-        }
+        ad->Watch(before, watched);
         co_await NextFrame();
     }
     card.Object().Destroy();
-    video->Report(video->onClosed);
+    ad->Report(ad->onClosed);
 }
+
+// It thanks the player for a moment after the reward.
+class LocalVideo final : public LocalFullScreenAd<RewardedVideo> {
+public:
+    LocalVideo() : LocalFullScreenAd("video") {}
+
+private:
+    float CardSeconds() const override { return kVideoSeconds + kThanksSeconds; }
+
+    void Watch(float before, float after) override {
+        if (before < kVideoSeconds && after >= kVideoSeconds) {
+            Report(onRewardEarned, {.rewardType = "Reward", .rewardAmount = 1});
+        }
+    }
+};
+
+class LocalInterstitial final : public LocalFullScreenAd<InterstitialAd> {
+public:
+    LocalInterstitial() : LocalFullScreenAd("advertisement") {}
+
+    void Destroy() override {
+        _isDestroyed = true;
+        _isLoaded = false;
+    }
+};
 
 // What the banner advertises is never shown, so it is never opened or closed.
 class LocalBanner final : public BannerAd, public std::enable_shared_from_this<LocalBanner> {
@@ -120,63 +160,6 @@ private:
 
     bool _isDestroyed = false;
 };
-
-class LocalInterstitial final : public InterstitialAd,
-                                public std::enable_shared_from_this<LocalInterstitial> {
-public:
-    void Load() override {
-        ThrowIfRequestFails();
-        StartOnHost(Loading(shared_from_this()));
-    }
-
-    bool IsLoaded() const override { return _isLoaded; }
-    void Show() override { StartOnHost(Showing(shared_from_this())); }
-
-    void Destroy() override {
-        _isDestroyed = true;
-        _isLoaded = false;
-    }
-
-private:
-    static Sequence Loading(std::shared_ptr<LocalInterstitial> ad);
-    static Sequence Showing(std::shared_ptr<LocalInterstitial> ad);
-
-    void ReportUnlessDestroyed(const InterstitialEvent& event, const VideoEventArgs& args = {}) {
-        if (!_isDestroyed) RaiseGuarded(*this, event, args);
-    }
-
-    bool _isLoaded = false;
-    bool _isDestroyed = false;
-};
-
-Sequence LocalInterstitial::Loading(std::shared_ptr<LocalInterstitial> ad) {
-    co_await Seconds(kLoadSeconds);
-    if (ad->_isDestroyed) co_return;
-    ad->_isLoaded = !Fails(VideoFailure::Load);
-    if (ad->_isLoaded) {
-        ad->ReportUnlessDestroyed(ad->onLoaded);
-    } else {
-        ad->ReportUnlessDestroyed(ad->onFailedToLoad, {.message = "No advertisement is on offer"});
-    }
-}
-
-Sequence LocalInterstitial::Showing(std::shared_ptr<LocalInterstitial> ad) {
-    if (!std::exchange(ad->_isLoaded, false) || Fails(VideoFailure::Show)) {
-        co_await NextFrame();
-        ad->ReportUnlessDestroyed(ad->onFailedToShow, {.message = "The advertisement cannot be played"});
-        co_return;
-    }
-    VideoCard& card = VideoCard::Open(PerRun<LocalVideoSettings>().look());
-    co_await NextFrame();
-    ad->ReportUnlessDestroyed(ad->onOpening);
-    for (float watched = 0; watched < kVideoSeconds && !card.IsCloseAsked();) {
-        watched += Time::Delta();
-        card.ShowProgress(watched, kVideoSeconds);
-        co_await NextFrame();
-    }
-    card.Object().Destroy();
-    ad->ReportUnlessDestroyed(ad->onClosed);
-}
 
 Sequence CallOnNextFrame(std::function<void()> action) {
     co_await NextFrame();
