@@ -19,7 +19,7 @@ std::string FPSDisplay::Caption() const {
 }
 
 void FPSDisplay::OnFrame() {
-    deltaTime = Lerp(deltaTime, Time::Delta(), kSmoothing);
+    deltaTime = Lerp(deltaTime, Time::RealDelta(), kSmoothing);
 }
 
 void FPSDisplay::OnLateFrame() {

@@ -138,6 +138,10 @@ TEST_F(Services, FrameRateOverlaySettlesOnTheTrueRate) {
     EXPECT_EQ(overlay.Caption(), "3.3 ms (300 fps)");
     RunFrames(100);
     EXPECT_EQ(overlay.Caption(), "33.3 ms (30 fps)");
+
+    // The game's clock stops a slow frame at a tenth of a second; the overlay tells the truth.
+    for (int frame = 0; frame < 200; ++frame) Engine::Current().Frame(0.25f, {});
+    EXPECT_EQ(overlay.Caption(), "250.0 ms (4 fps)");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ namespace {
 
 struct Clock {
     float delta = 0;
+    float realDelta = 0;
     double now = 0;
     std::int64_t frameCount = 0;
     int targetFrameRate = 60;
@@ -18,6 +19,10 @@ struct Clock {
 
 float Time::Delta() {
     return PerRun<Clock>().delta;
+}
+
+float Time::RealDelta() {
+    return PerRun<Clock>().realDelta;
 }
 
 double Time::Now() {
@@ -38,7 +43,8 @@ void Time::SetTargetFrameRate(int framesPerSecond) {
 
 void Time::Advance(float seconds) {
     auto& clock = PerRun<Clock>();
-    clock.delta = std::clamp(seconds, 0.0f, kLongestFrame);
+    clock.realDelta = std::max(seconds, 0.0f);
+    clock.delta = std::min(clock.realDelta, kLongestFrame);
     clock.now += clock.delta;
     ++clock.frameCount;
 }
