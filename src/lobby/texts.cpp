@@ -1,5 +1,8 @@
 #include "lobby/texts.h"
 
+#include <array>
+#include <charconv>
+
 #include "core/function.h"
 #include "core/localize_controller.h"
 #include "platform/format.h"
@@ -19,7 +22,11 @@ std::string LocalText(std::string_view code, int value) {
 }
 
 std::string PlainDecimal(float value) {
-    return Format("{:g}", value);
+    // Fixed notation with no precision given is the shortest text that reads back as the same float.
+    std::array<char, 64> text{};
+    const auto end =
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed).ptr;
+    return {text.data(), end};
 }
 
 std::string BonusText(std::string_view text) {

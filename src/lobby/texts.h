@@ -11,7 +11,7 @@ std::string LocalText(std::string_view code);
 std::string LocalText(std::string_view code, std::string_view value);
 std::string LocalText(std::string_view code, int value);
 
-// As short as the number allows, such as 12.5 or 9, and without the noise that sums of floats gather.
+// The shortest decimal that reads back as the same number, such as 12.5, 9 or 1000000: never an exponent.
 std::string PlainDecimal(float value);
 
 // Rich text for what gear or an upgrade adds.
