@@ -46,6 +46,33 @@ TEST_F(Tables, WeaponPatternPicksTheColumnOfItsShotCount) {
     EXPECT_THROW(Data().GetCharacterForId("9999"), std::out_of_range);
 }
 
+TEST_F(Tables, UnknownGearCodesFallBackToTheirDefaultsAndSaySo) {
+    SetCells("ItemDatas", "2101", {{"Class", "Legend"}, {"Type", "HAT"}});
+    SetCells("ItemOptionDatas", "3001", {{"Target", "Me"}});
+    SetCells("ItemOptionDatas", "3002", {{"Status", "Luck"}});
+    StartServices();
+
+    const EquipData helmet = Data().GetEquipData("2101").value();
+    EXPECT_EQ(std::tie(helmet.itemClass, helmet.type), std::tuple(ItemClass::None, EquipType::WEAPON1));
+    const EquipOptionData* range = Data().GetEquipOptionData("3001");
+    EXPECT_EQ(std::tie(range->target, range->option), std::tuple(OptionTarget::W1, OptionName::RANGE));
+    const EquipOptionData* luck = Data().GetEquipOptionData("3002");
+    EXPECT_EQ(std::tie(luck->target, luck->option), std::tuple(OptionTarget::W2, OptionName::RANGE));
+
+    EXPECT_FALSE(Data().GetEquipData(EquipType::SHOES, 11));
+    const std::pair<const char*, LogLevel> lines[] = {
+        {"TypeMiss ERROR : Legend", LogLevel::Error},
+        {"Invalid Type : HAT", LogLevel::Info},
+        {"Invalid Value : Me", LogLevel::Error},
+        {"Invalid Value : Luck", LogLevel::Info},
+        {"shoes11", LogLevel::Info},
+        {"Invalid Data -> Type : SHOES, Grade : 11", LogLevel::Error},
+    };
+    for (const auto& [line, level] : lines) EXPECT_EQ(CountLogged(line, level), 1) << line;
+    EXPECT_FALSE(Data().GetEquipData("9999"));
+    EXPECT_EQ(Data().GetEquipOptionData("-1"), nullptr);
+}
+
 TEST_F(Tables, LevelCostsRunFromOneToThirty) {
     SetCells("CharcoinDatas", "Fighter", {{"1", "11"}, {"29", "12"}});
     SetCells("CharcoinDatas", "Weapon", {{"29", "13"}});
