@@ -84,6 +84,22 @@ protected:
     const std::function<void()> countEnd = [this] { ++ends; };
 };
 
+TEST_F(ParticlePool, HandsOutTheFirstCopyThatIsNotPlaying) {
+    Particle& first = Pool().GetUnusedParticle(puff);
+    EXPECT_EQ(&Pool().GetUnusedParticle(puff), &first) << "a copy that has not started is still free";
+
+    Pool().TakeAt(puff, kZero).Play(true);
+    Particle& second = Pool().GetUnusedParticle(puff);
+    EXPECT_NE(&second, &first);
+
+    RunFor(0.7f);
+    EXPECT_TRUE(first.IsActive());
+    EXPECT_EQ(&Pool().GetUnusedParticle(puff), &first) << "it has died out, though nobody switched it off";
+
+    Pool().ReturnToPool(nullptr);
+    EXPECT_TRUE(first.IsActive());
+}
+
 TEST_F(ParticlePool, EffectReturnsItselfOnceItHasDiedOut) {
     Particle& first = Pool().PlayOnceAt(puff, kUp);
     EXPECT_NE(&Pool().GetUnusedParticle(puff), &first);
