@@ -1,8 +1,10 @@
 #include "core/scene_changer.h"
+#include "core/sound_controller.h"
 #include "data/levels.h"
 #include "lobby/exit_popup.h"
 #include "lobby/main_menu_scene.h"
 #include "platform/animation/animator.h"
+#include "platform/audio/audio_source.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "support/lobby_test.h"
@@ -60,6 +62,64 @@ TEST_F(MainMenu, ShowsTheProfileAndTheChosenFighter) {
     MainMenuScene::Instance()->ShowPlayerInfo();
     EXPECT_EQ(TextOf("FighterLevel"), "30");
     EXPECT_EQ(TextOf("Cards/Count"), "MAX/MAX");
+}
+
+TEST_F(MainMenu, CardProgressCountsTowardTheNextLevelUntilTheTopOne) {
+    SetCells("CharexpData", "Cards", {{"27", "13"}, {"28", "16"}, {"29", "20"}});
+    Restart();
+    EnterMenu();
+    struct Case {
+        const char* id;
+        int level;
+        int cards;
+        const char* text;
+        float fill;
+    };
+    for (const auto& [id, level, cards, text, fill] : {
+             Case{"1002", 28, 4, "4/16", 0.25f},
+             {"1003", 28, 24, "24/16", 1},
+             {"1004", 29, 7, "7/20", 0.35f},
+             {"1005", 29, 20, "20/20", 1},
+             {"1006", 30, 7, "MAX/MAX", 1},
+         }) {
+        SCOPED_TRACE(text);
+        Player().AddNewCharacter(id, false);
+        for (int step = 1; step < level; ++step) Player().LevelUpCharacter(id, false);
+        Player().AddCharacterCard(id, cards, false);
+        Player().SetCurrentCharacterID(id);
+        ReturnToMenu();
+        EXPECT_EQ(TextOf("FighterLevel"), std::to_string(level));
+        EXPECT_EQ(TextOf("Cards/Count"), text);
+        EXPECT_FLOAT_EQ(ImageOf("Cards/Fill").fillAmount, fill);
+    }
+}
+
+TEST_F(MainMenu, HomeMusicStartsWithTheOpeningPlaysOnFromTheOtherScreensAndStopsOnPlay) {
+    EnterMenu();
+    const AudioPlayer& music = *SoundController::Instance()->_bgmPlayer;
+    const auto playNumber = [&] { return music.Object().Get<AudioSource>().PlayNumber(); };
+    ASSERT_TRUE(music.IsPlaying());
+    EXPECT_EQ(music.Clip()->Name(), "SomethingBGM");
+    EXPECT_TRUE(music.Loop());
+    const auto opening = playNumber();
+
+    Tap("Fighters");
+    Tap("Home");
+    EXPECT_EQ(CurrentScene(), SceneIndex::MainMenu);
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_EQ(playNumber(), opening);
+
+    Scenes::Register(static_cast<int>(SceneIndex::MainPlay_Forest), [](SceneObject&) {});
+    Tap("Play");
+    RunFor(1.4f);
+    EXPECT_TRUE(music.IsPlaying());
+    RunFor(0.2f);
+    EXPECT_EQ(CurrentScene(), SceneIndex::MainPlay_Forest);
+    EXPECT_FALSE(music.IsPlaying());
+
+    ReturnToMenu();  // As from a match, whose Home leaves the opening on.
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_GT(playNumber(), opening);
 }
 
 TEST_F(MainMenu, PlayClosesTheCurtainOverEveryButtonAndThenLoadsTheChosenMap) {
