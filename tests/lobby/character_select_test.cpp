@@ -239,6 +239,27 @@ TEST_F(CharacterSelect, StatsShowTheLevelsAndWhatTheGearAdds) {
     EXPECT_EQ(TextOf("Damage/Value"), damageText(ari.wp1Damage, 1, ari.wp2Damage));
 }
 
+TEST_F(CharacterSelect, EachStatGrowsWithItsOwnLevel) {
+    SetCells("CharacterDatas", "1001",
+             {{"HP", "800"},
+              {"HPLvUp", "20"},
+              {"WP1Damage", "40"},
+              {"WP1DamageUpgrade", "2.5"},
+              {"WP2Damage", "9"},
+              {"WP2DamageUpgrade", "1.5"}});
+    Restart();
+    EnterMenu();
+    for (int step = 0; step < 2; ++step) Player().LevelUpCharacter("1001", false);
+    for (int step = 0; step < 3; ++step) Player().LevelUpCurrnetCharacterWeapon(EquipType::WEAPON1);
+    Player().LevelUpCurrnetCharacterWeapon(EquipType::WEAPON2);
+    Equip(EquipType::ACCESSARY, 10);  // 12% more damage, and one more shot.
+    Open();
+    // Level 3: 800 + 20 x 2. Main weapon at 4: 40 + 2.5 x 3 = 47.5, of which 12% is 5.7. Throw at 2: 9 + 1.5.
+    EXPECT_EQ(TextOf("FighterLevel"), "3");
+    EXPECT_EQ(TextOf("Health/Value"), "840(" + Green("+ 0") + ")");
+    EXPECT_EQ(TextOf("Damage/Value"), "47.5(" + Green("+ 5") + " / " + Green("x 4") + ")\n10.5");
+}
+
 TEST_F(CharacterSelect, CardHandlersUnlockCountAndClear) {
     Open();
     Tap("NextFighter");
