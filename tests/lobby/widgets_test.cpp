@@ -4,10 +4,13 @@
 #include "content/ui/elements.h"
 #include "content/ui/glint.h"
 #include "content/ui/screen.h"
+#include "core/time_controller.h"
+#include "lobby/widgets/custom_push_button.h"
 #include "lobby/widgets/custom_text_controller.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_mask.h"
 #include "platform/render/window.h"
+#include "platform/ui/ui_rect.h"
 #include "support/lobby_test.h"
 
 namespace thicket {
@@ -22,7 +25,33 @@ protected:
         canvas = &AddScreenCanvas(scene, AddInterfaceCamera(scene));
     }
 
+    // A switch like those of the options. It notes each handler that it runs, with the label then shown.
+    CustomPushButton& AddSwitch(Direction side) {
+        SceneObject& track = AddElement(*canvas, "Switch", Sized({176, 68}));
+        auto& toggle = track.Add<CustomPushButton>();
+        toggle._moveTarget = &AddElement(track, "Knob", Sized({76, 76})).Get<UiRect>();
+        toggle._leftLocation = {-52, 0};
+        toggle._rightLocation = {52, 0};
+        toggle._leftObject = &AddElement(track, "On");
+        toggle._rightObject = &AddElement(track, "Off");
+        const auto note = [this, &toggle](const char* step) {
+            return [this, &toggle, step] {
+                ran.push_back(Format("{}: {}", step, toggle._leftObject->IsActive() ? "On" : "Off"));
+            };
+        };
+        toggle.TouchEventListener.Add(note("touch"));
+        toggle.OnLeftMoveEnd.Add(note("left"));
+        toggle.OnRightMoveEnd.Add(note("right"));
+        toggle.OnMoveEnd.Add(note("end"));
+        RunFrames();
+        toggle.Initialize(side);
+        return toggle;
+    }
+
+    static float KnobX() { return Element("Switch/Knob").Get<UiRect>().AnchoredPosition().x; }
+
     SceneObject* canvas = nullptr;
+    std::vector<std::string> ran;
 };
 
 TEST_F(Widgets, CustomButtonTintsItsLabelWhilePressedAndFiresEvenWhenSwitchedOff) {
@@ -38,6 +67,48 @@ TEST_F(Widgets, CustomButtonTintsItsLabelWhilePressedAndFiresEvenWhenSwitchedOff
     Lift(0, CenterOf(button.Object()));
     EXPECT_EQ(LabelOf(button).color, Color::Red);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Widgets, SwitchSlidesForAQuarterOfASecondAndThenRunsItsSideHandlersBeforeTheCommonOnes) {
+    struct Case {
+        Direction from;
+        float knobAtTwoTenths;  // Four fifths of the way from 52 to -52, or back.
+        float knobAtRest;
+        std::vector<std::string> ran;
+    };
+    for (const auto& [from, knobAtTwoTenths, knobAtRest, expected] : {
+             Case{Direction::Right, -31.2f, -52, {"touch: On", "left: On", "end: Off"}},
+             {Direction::Left, 31.2f, 52, {"touch: Off", "right: On", "end: On"}},
+         }) {
+        SCOPED_TRACE(NameOf(from));
+        ran.clear();
+        CustomPushButton& toggle = AddSwitch(from);
+        toggle.OnTouchButton();
+        RunFor(0.2f);
+        EXPECT_NEAR(KnobX(), knobAtTwoTenths, 0.01f);
+        RunFrames();  // 0.233 s.
+        EXPECT_EQ(ran.size(), 1);
+        RunFrames();
+        EXPECT_FLOAT_EQ(KnobX(), knobAtRest);
+        EXPECT_EQ(ran, expected);
+        toggle.Object().Destroy();
+        RunFrames();
+    }
+}
+
+TEST_F(Widgets, SwitchStandsStillWhileTheInterfaceIsPaused) {
+    CustomPushButton& toggle = AddSwitch(Direction::Right);
+    TimeController::Instance().SetUIPause(true);
+    toggle.OnTouchButton();
+    RunFor(1);
+    EXPECT_FLOAT_EQ(KnobX(), 52);
+    EXPECT_EQ(ran.size(), 1);
+
+    TimeController::Instance().SetUIPause(false);
+    RunFor(0.2f);
+    EXPECT_NEAR(KnobX(), -31.2f, 0.01f);
+    RunFor(0.1f);
+    EXPECT_EQ(ran.size(), 3);
 }
 
 TEST_F(Widgets, TextIsTranslatedByItselfOrByItsControllerUnlessItDeclines) {
