@@ -201,6 +201,34 @@ TEST_F(CharacterSelect, FastTapsBuyOnlyTheLevelsThatArePaidFor) {
     EXPECT_EQ(Player().GetCharacterCardCount("1001"), cards - 2);
 }
 
+TEST_F(CharacterSelect, LevelUpTakesBothTheCardsAndTheGoldThatItNeeds) {
+    struct Case {
+        int cards;
+        int gold;
+        bool isPaid;  // Level 2 costs 2 cards and 50 gold.
+        const char* cardsLeft;
+        const char* goldLeft;
+    };
+    for (const auto& [cards, gold, isPaid, cardsLeft, goldLeft] : {
+             Case{1, 500, false, "1", "500"},
+             {9, 49, false, "9", "49"},
+             {2, 50, true, "0", "0"},
+         }) {
+        SCOPED_TRACE(Format("{} cards, {} gold", cards, gold));
+        Player().UseGold(Player().InfoArgs().gold);
+        Player().GetGold(gold);
+        Player().RemoveCharacterCard("1001", Player().GetCharacterCardCount("1001"), false);
+        Player().AddCharacterCard("1001", cards, false);
+        Open();
+        EXPECT_EQ(CanPress("LevelUp"), isPaid);
+        Tap("LevelUp");
+        EXPECT_EQ(TextOf("FighterLevel"), isPaid ? "2" : "1");
+        EXPECT_EQ(TextOf("CardCount/Amount"), cardsLeft);
+        EXPECT_EQ(TextOf("Gold/Amount"), goldLeft);
+        Tap("Home");
+    }
+}
+
 TEST_F(CharacterSelect, LevellingEndsAtThirty) {
     for (int level = 1; level < 29; ++level) Player().LevelUpCharacter("1001", false);
     Player().GetGold(10'000);
