@@ -1,4 +1,5 @@
 #include <climits>
+#include <functional>
 #include <set>
 
 #include "core/streams/binary_stream.h"
@@ -79,6 +80,31 @@ TEST_F(Profile, CurrenciesAreSpentOnlyWhenHeldAndStopAtTheLargestValue) {
         EXPECT_EQ(Saved().*held, INT_MAX);
     }
     EXPECT_EQ(Quests().GetRecordData(DailyRecordType::Gold), INT_MAX);
+}
+
+TEST_F(Profile, ANegativeGainEmptiesATotalAndTheProfileStillLoads) {
+    struct Total {
+        const char* name;
+        std::function<void(int)> gain;
+        std::function<int(const PlayerData&)> held;
+    };
+    for (const auto& [name, gain, held] : {
+             Total{"gold", [](int amount) { Player().GetGold(amount); }, &PlayerData::gold},
+             {"gems", [](int amount) { Player().GetGem(amount); }, &PlayerData::gem},
+             {"normal keys", [](int amount) { Player().GetNormalKey(amount); }, &PlayerData::normalKey},
+             {"rare keys", [](int amount) { Player().GetRareKey(amount); }, &PlayerData::rareKey},
+             {"cards", [](int amount) { Player().AddCharacterCard("1001", amount, true); },
+              [](const PlayerData& data) { return data.characterCardDictionary.At("1001"); }},
+         }) {
+        SCOPED_TRACE(name);
+        gain(3);
+        gain(-5);
+        EXPECT_EQ(held(Saved()), 0);
+    }
+    EXPECT_EQ(Quests().GetRecordData(DailyRecordType::Gold), 0);
+
+    StartServices();
+    EXPECT_EQ(CountLogged("playerInfo.dat.bad"), 0);
 }
 
 TEST_F(Profile, FirstCardUnlocksTheFighter) {
