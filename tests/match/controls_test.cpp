@@ -196,6 +196,21 @@ TEST_F(Sticks, TapTakesTheNearestEnemyThatCanBeSeenEvenAtTheOrigin) {
     EXPECT_EQ(player.FindNearstTarget(8), hidden.Position());
 }
 
+TEST_F(Sticks, ThumbThatWobblesInsideTheDeadZoneStillTaps) {
+    SpawnEnemy("Baba", {0, 0, 5});
+    int sent = 0;
+    Stick(Joystick::kMainStick).OnDragEventListener.Add([&sent](const CtrlEventArgs& /*event*/) { ++sent; });
+
+    // 14 units are a fifth of a full deflection, the dead zone's edge.
+    Hold("StickA");
+    for (const Vector2& wobble : {Vector2(5, 0), Vector2(-9, 9), Vector2(0, -13)}) Pull("StickA", wobble);
+    EXPECT_EQ(sent, 0);
+    EXPECT_THAT(InFlight(), testing::IsEmpty());
+    Release();
+    ASSERT_EQ(InFlight().size(), 1);
+    EXPECT_THAT(InFlight()[0]->Object().Forward(), IsNear(kForward, 0.01f)) << "at the enemy, as a tap";
+}
+
 TEST_F(Sticks, TappedThrowAtSomeoneJustOutOfRangeGoesAsFarAsItCan) {
     SpawnEnemy("Baba", {5.8f, 0, 0});
     Tap("StickB");
@@ -219,6 +234,16 @@ TEST_F(Sticks, CooldownRefusesTouchesStandsInAPauseAndOfNoLengthEndsAtOnce) {
         Controls().PlaySkillCooltime();
         EXPECT_FALSE(SkillButtonIsCooling());
     }
+}
+
+TEST_F(Thumb, SkillButtonTakesNoTapsWhileItCools) {
+    SpawnPlayer("Bebee", PlainWeapons);
+    Tap("Skill");
+    ASSERT_TRUE(SkillButtonIsCooling());
+    RunFor(5);
+    Tap("Skill");
+    RunFor(5.1f);
+    EXPECT_FALSE(SkillButtonIsCooling()) << "ten seconds after the first tap, not the second";
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
+#include <array>
+#include <optional>
+
 #include "match/ai/enemy_ctrl.h"
+#include "match/character_spawn_controller.h"
 #include "match/game_scene.h"
 #include "platform/lists.h"
 #include "support/arena.h"
@@ -24,6 +28,23 @@ void Marksman(CharacterData& row) {
     row.wp2Range = -1;
 }
 
+// A marksman that stands still and whose shots do no harm, so that distances and hit points stay put.
+void Sentry(CharacterData& row) {
+    Marksman(row);
+    row.moveSpeed = 0;
+    row.wp1Damage = 0;
+}
+
+// Its shots fly slowly, so that an enemy sees them coming.
+void SlowShooter(CharacterData& row) {
+    Sturdy(row);
+    row.wp1Range = 7;
+    row.wp1FlySpeed = 6;
+}
+
+constexpr Vector3 kRunnerPlace{2.5f, 0, 1.5f};
+constexpr int kFramesToATick = 4;  // At 30 frames a second, an enemy decides every third or fourth frame.
+
 class Enemies : public Arena {
 protected:
     EnemyCtrl& Unleash(Vector3 position) {
@@ -36,6 +57,47 @@ protected:
         Character& player = SpawnPlayer("Als", Sturdy);
         player.isVisible = false;
         return player;
+    }
+
+    Character& SpawnWithHp(std::string_view name, Vector3 position, int hp) {
+        return SpawnEnemy(name, position, [hp](CharacterData& row) {
+            Sturdy(row);
+            row.hp = hp;
+        });
+    }
+
+    // At a tenth of its hit points it runs from the player, slowly, so that each tick's new way off differs
+    // from the one before.
+    EnemyCtrl& UnleashRunner() {
+        Character& runner = SpawnEnemy("Ari", kRunnerPlace, [](CharacterData& row) {
+            Marksman(row);
+            row.moveSpeed = 1;
+        });
+        runner.hp = 1000;
+        EnemyCtrl& mind = MindOf(runner);
+        mind.SetEnabled(true);
+        return mind;
+    }
+
+    // Not taking up the new destination, as in danger.
+    static bool HoldsToItsWay(const EnemyCtrl& mind) { return mind.moveToLoc != mind.destination; }
+
+    static const DefaultBullet* PlayersShot() {
+        for (const DefaultBullet* shot : InFlight()) {
+            if (shot->attackerIdx == kPlayerIdx) return shot;
+        }
+        return nullptr;
+    }
+
+    // Until the player's shot, flying along +x, is that far beyond the enemy, and then a tick more.
+    void FlyOn(const EnemyCtrl& mind, float beyond) {
+        RunUntil(
+            [&mind, beyond] {
+                const DefaultBullet* shot = PlayersShot();
+                return shot == nullptr || shot->Position().x >= mind.Position().x + beyond;
+            },
+            2);
+        RunFrames(kFramesToATick);
     }
 };
 
@@ -94,6 +156,164 @@ TEST_F(Enemies, WeakFighterIsChasedThenSearchedForThenGivenUp) {
     EXPECT_GT(mind.Position().z, 3);
     RunFor(0.6f);
     EXPECT_EQ(mind.CurrentMode(), Mode::Battle);
+}
+
+TEST_F(Enemies, ShotComingAtItKeepsARunawayOnItsWayUntilTheShotHasFlownPast) {
+    Character& player = SpawnPlayer("Ari", SlowShooter);
+    EnemyCtrl& mind = UnleashRunner();
+    mind.drawOfTen = [] { return 9; };
+    RunFor(0.5f);
+    ASSERT_EQ(mind.CurrentMode(), Mode::Runaway);
+    EXPECT_FALSE(HoldsToItsWay(mind));
+
+    player.QuickShoot({-10, 0, 0});
+    ASSERT_NE(PlayersShot(), nullptr);
+    while (PlayersShot() != nullptr) {
+        RunFrames();
+        ASSERT_FALSE(HoldsToItsWay(mind)) << "a shot that flies away";
+    }
+
+    mind.character->SetPosition(kRunnerPlace);
+    RunFrames(kFramesToATick);
+    player.QuickShoot({10, 0, 0});
+    FlyOn(mind, -1.5f);
+    EXPECT_TRUE(HoldsToItsWay(mind)) << "coming";
+    FlyOn(mind, 0.5f);
+    ASSERT_NE(PlayersShot(), nullptr);
+    EXPECT_FALSE(HoldsToItsWay(mind)) << "flown past";
+}
+
+TEST_F(Enemies, ThreeDrawsInTenOverlookAShot) {
+    Character& player = SpawnPlayer("Ari", SlowShooter);
+    EnemyCtrl& mind = UnleashRunner();
+    RunFor(0.5f);
+    // For the draws 0 to 9.
+    constexpr std::array kIsMinded{false, false, false, true, true, true, true, true, true, true};
+    for (int draw = 0; draw < 10; ++draw) {
+        mind.drawOfTen = [draw] { return draw; };
+        mind.character->SetPosition(kRunnerPlace);
+        RunFrames(kFramesToATick);
+        player.QuickShoot({10, 0, 0});
+        FlyOn(mind, -1.5f);
+        EXPECT_EQ(HoldsToItsWay(mind), kIsMinded.at(draw)) << "draw " << draw;
+        RunUntil([] { return PlayersShot() == nullptr; });
+    }
+}
+
+TEST_F(Enemies, BetterTargetHasFewerHitPointsForTheLongerWayUnlessTheTargetIsWeak) {
+    struct Pair {
+        const char* why;
+        Vector3 nearPlace;
+        int nearHp;
+        int nearFullHp;
+        Vector3 farPlace;
+        int farHp;
+        bool takesTheFarOne;
+    };
+    // Seen from (0.5, 0.5), the nearer one becomes the move target first; the farther one is then better when
+    // the target's hit points over its own, times its way over the target's, come to more than 1. Yet a
+    // target down to a tenth of its hit points is not given up for a better one.
+    const Pair pairs[] = {
+        {"1000 / 1500 x 4 / 2 = 1.33", {2.5f, 0, 0.5f}, 1000, 1000, {0.5f, 0, 4.5f}, 1500, true},
+        {"1000 / 2000 x 4 / 2 = 1", {2.5f, 0, 0.5f}, 1000, 1000, {0.5f, 0, 4.5f}, 2000, false},
+        {"1000 / 2500 x 4 / 2 = 0.8", {2.5f, 0, 0.5f}, 1000, 1000, {0.5f, 0, 4.5f}, 2500, false},
+        {"100 / 100 x 6.5 / 5.6 = 1.16, weak target", {6.1f, 0, 0.5f}, 100, 1000, {0.5f, 0, 7}, 100, false},
+    };
+    for (const auto& [why, nearPlace, nearHp, nearFullHp, farPlace, farHp, takesTheFarOne] : pairs) {
+        Restart();
+        SpawnUnseenPlayer().SetPosition({15, 0, 15});
+        Character& nearOne = SpawnWithHp("Baba", nearPlace, nearFullHp);
+        nearOne.hp = nearHp;
+        const Character& farOne = SpawnWithHp("Bebee", farPlace, farHp);
+        EnemyCtrl& mind = MindOf(SpawnEnemy("Ari", {0.5f, 0, 0.5f}, Sentry));
+        mind.SetEnabled(true);
+        RunFor(0.5f);
+        ASSERT_NE(mind.targetToMove, nullptr) << why;
+        EXPECT_EQ(mind.targetToMove->gameData.name, (takesTheFarOne ? farOne : nearOne).gameData.name) << why;
+    }
+}
+
+// The weak one at (-3.5, 0.5) is chased from (1.5, 0.5), 5 off; a second fighter in sight lets it be weighed.
+TEST_F(Enemies, ChaseRingsStandHalfAUnitFartherOutRoundATargetWithinTheChaseRange) {
+    SpawnUnseenPlayer().SetPosition({15, 0, 15});
+    Character& weak = SpawnWithHp("Baba", {-3.5f, 0, 0.5f}, 1000);
+    weak.hp = 100;
+    SpawnEnemy("Bebee", {1.5f, 0, 4.5f}, Sturdy);
+    EnemyCtrl& mind = MindOf(SpawnEnemy("Ari", {1.5f, 0, 0.5f}, Sentry));
+    mind.SetEnabled(true);
+    RunFor(0.7f);
+    ASSERT_EQ(mind.CurrentMode(), Mode::Chase);
+    ASSERT_EQ(mind.targetToMove, &weak);
+
+    // The outer ring, on the way straight back: the chase range, drawn from 3 to 4, and 0.3.
+    const float beyondRange = GroundDistance(mind.destination, weak.Position());
+    EXPECT_NEAR(beyondRange, 3.8f, 0.5f);
+    EXPECT_NEAR(mind.destination.z, 0.5f, 0.01f);
+
+    mind.character->SetPosition({-1.5f, 0, 0.5f});  // 2 off, within any chase range.
+    RunFor(0.5f);
+    EXPECT_NEAR(GroundDistance(mind.destination, weak.Position()) - beyondRange, 0.5f, 0.001f);
+}
+
+TEST_F(Enemies, MoreThanThreeNearInAChaseOrTwoInABattleMakeTheEnemyStepTwoAwayRatherThanCircle) {
+    struct Crowd {
+        const char* why;
+        bool isChase;
+        int others;
+        bool isCrowded;
+    };
+    // Near: the target, the fighter that lets it be weighed, and the others.
+    const Crowd crowds[] = {{"chase among 3", true, 1, false},
+                            {"chase among 4", true, 2, true},
+                            {"battle among 2", false, 0, false},
+                            {"battle among 3", false, 1, true}};
+    const Vector3 othersPlaces[] = {{1.5f, 0, -5.5f}, {-2.5f, 0, 5.5f}};
+    for (const auto& [why, isChase, others, isCrowded] : crowds) {
+        Restart();
+        SpawnUnseenPlayer().SetPosition({15, 0, 15});
+        Character& target = SpawnWithHp("Baba", {-3.5f, 0, 0.5f}, 1000);
+        if (isChase) target.hp = 100;
+        SpawnEnemy("Bebee", {1.5f, 0, 4.5f}, Sturdy);
+        for (int other = 0; other < others; ++other) SpawnEnemy("Wingky", othersPlaces[other], Sturdy);
+        EnemyCtrl& mind = MindOf(SpawnEnemy("Ari", {1.5f, 0, 0.5f}, Sentry));
+        mind.SetEnabled(true);
+        RunFor(0.7f);
+        ASSERT_EQ(mind.CurrentMode(), isChase ? Mode::Chase : Mode::Battle) << why;
+        ASSERT_EQ(mind.targetToMove, &target) << why;
+        if (isCrowded) {
+            EXPECT_THAT(mind.destination, IsNear(Vector3(3.5f, 0, 0.5f), 0.01f)) << why;
+        } else {
+            EXPECT_NEAR(GroundDistance(mind.destination, target.Position()), 3.8f, 0.5f) << why << ": a ring";
+        }
+    }
+}
+
+TEST_F(Enemies, ThrowAtSomeoneJustBeyondReachLandsAtTheFullThrowRange) {
+    struct Throw {
+        const char* why;
+        float distance;
+        std::optional<Vector2> landing;
+    };
+    // The player stands at the origin, the thrower that far along +x, and it throws 5 far.
+    const Throw throws[] = {
+        {"within reach", 4, Vector2(0, 0)}, {"0.8 beyond", 5.8f, Vector2(0.8f, 0)}, {"1.2 beyond", 6.2f, {}}};
+    for (const auto& [why, distance, landing] : throws) {
+        Restart();
+        SpawnPlayer("Als", Sturdy);
+        MindOf(SpawnEnemy("Ari", {distance, 0, 0}, [](CharacterData& row) {
+            Sentry(row);
+            row.wp2Range = 5;
+        })).SetEnabled(true);
+        RunFor(0.3f);
+        const SceneObject* mark = Find("GPL");
+        if (!landing) {
+            EXPECT_EQ(mark, nullptr) << why;
+        } else if (mark == nullptr) {
+            ADD_FAILURE() << why << ": nothing thrown";
+        } else {
+            EXPECT_THAT(GroundPoint(mark->Position()), IsNear(*landing, 0.01f)) << why;
+        }
+    }
 }
 
 TEST_F(Enemies, EnemiesFightEachOther) {

@@ -1,11 +1,14 @@
 // What stands on the field: bushes, the zone, the spawn points, the cameras and the kill feed.
 #include <set>
 
+#include "core/time_controller.h"
 #include "match/character_spawn_controller.h"
 #include "match/game_scene.h"
 #include "match/kill_loger.h"
+#include "platform/format.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/ui/image.h"
 #include "platform/ui/ui_rect.h"
 #include "support/arena.h"
 
@@ -13,6 +16,11 @@ namespace thicket {
 namespace {
 
 using testing::ElementsAre;
+
+void Sturdy(CharacterData& row) {
+    row.hp = 10'000;
+    row.hpRegen = 0;
+}
 
 class Field : public Arena {
 protected:
@@ -74,6 +82,25 @@ TEST_F(Field, ZoneShrinksOverTwiceTheMapsWidthAndHurtsOnlyThoseOutside) {
     EXPECT_NEAR(before - outsider.hp, 10 * 20, 20);
     EXPECT_EQ(player.hp, player.gameData.hp);
     EXPECT_EQ(CountLogged("SUDDENDEATH START"), 1);
+}
+
+TEST_F(Field, ZoneHurtsFromItsVeryEdgeOutAndOnlyOnceInALongFrame) {
+    SpawnPlayer("Als");
+    const Character& onTheEdge = SpawnEnemy("Ari", {10, 0, 0}, Sturdy);
+    const Character& justInside = SpawnEnemy("Baba", {0, 0, 9.99f}, Sturdy);
+    GameScene::Instance()->mapWidth = 5;  // Closed to 10 after ten seconds, and hurting by 20 from then on.
+    Zone().StartSuddenDeath(kZero);
+    RunFor(10.5f);
+    const int before = onTheEdge.hp;
+
+    // The longest frame that the engine gives, at ten times the speed: a second of game time.
+    TimeController::Instance().SetObjectSpeed(10);
+    engine->Frame(0.1f);
+    EXPECT_EQ(before - onTheEdge.hp, 20) << "one tick, not three";
+    TimeController::Instance().SetObjectSpeed(1);
+    RunFrames();
+    EXPECT_EQ(before - onTheEdge.hp, 40) << "the rest of the long frame carried over";
+    EXPECT_EQ(justInside.hp, justInside.gameData.hp);
 }
 
 TEST_F(Field, DamageSetOnTheZoneLastsOnlyUntilItsNextFrame) {
@@ -161,6 +188,38 @@ TEST_F(Field, KillFeedKeepsTheNewestRowsAndEmptiesFromTheTop) {
     EXPECT_THAT(rowPlaces(), ElementsAre(-100, -50, 0));
     RunFor(4.5f);
     EXPECT_THAT(rowPlaces(), testing::IsEmpty());
+}
+
+TEST_F(Field, KillFeedPicturesTheKillerAndTheFallenAndTheZoneForItsOwnKills) {
+    std::vector<Character*> fighters{&SpawnPlayer("Als")};
+    for (const char* name : {"Ari", "Baba", "Bebee", "Wingky"}) {
+        fighters.push_back(&SpawnEnemy(name, {6, 0, 6}));
+    }
+    const auto picture = [](const std::string& image) {
+        const Sprite* sprite = Element(image).Get<Image>().sprite;
+        return sprite != nullptr ? sprite->Name() : "none";
+    };
+
+    struct Fall {
+        const char* who;
+        int fallen;
+        int by;
+        const char* killer;
+        const char* victim;
+    };
+    // The player's own fall ends the match, so it comes last.
+    const Fall falls[] = {
+        {"the player fells an enemy", 1, kPlayerIdx, "als_head", "ari_head"},
+        {"an enemy fells another", 2, 3, "bebee_head", "baba_head"},
+        {"the zone fells an enemy", 3, SuddenDeath::kAttackerIdx, "kill_log_damagefield", "bebee_head"},
+        {"an enemy fells the player", kPlayerIdx, 4, "wingky_head", "als_head"}};
+    int row = 0;
+    for (const auto& [who, fallen, by, killer, victim] : falls) {
+        fighters.at(fallen)->Hit(by, 1e5f);
+        const std::string path = Format("KillLog{}/", row++);
+        EXPECT_EQ(picture(path + "Killer"), killer) << who;
+        EXPECT_EQ(picture(path + "Victim"), victim) << who;
+    }
 }
 
 TEST_F(Field, KillFeedRowThatClosesTheColumnUpShowsInItsPlaceBeforeItSlidesIn) {

@@ -75,6 +75,15 @@ TEST_F(Match, QueueRefillsTheFieldThenTheZoneStartsAndTheLastFallWins) {
     EXPECT_EQ(Gold(), 120);
 }
 
+TEST_F(Match, KillCountShowsOnlyThePlayersOwnKills) {
+    SpawnPlayer("Als");
+    const std::string& kills = GameScene::Instance()->_killCountText->text;
+    Fell(1, 2);
+    EXPECT_EQ(kills, "0");
+    Fell(2);
+    EXPECT_EQ(kills, "1");
+}
+
 TEST_F(Match, LossHalvesTheGoldAndGearRaisesIt) {
     SpawnPlayer("Als");
     // Their gold bonus, 5 and 5 more a level, sits at option level 4 and 3: 20 % and 15 %.

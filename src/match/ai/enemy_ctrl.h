@@ -2,12 +2,14 @@
 // of moving and its attacks; in between it only walks on. It never uses the fighter's skill.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "characters/character_ctrler.h"
 #include "match/ai/ai_sensor.h"
 #include "match/sudden_death.h"
+#include "platform/services/random.h"
 
 namespace thicket {
 
@@ -37,6 +39,10 @@ public:
     Character* targetToAttack = nullptr;
     Vector3 destination;  // Where the mode wants to go.
     Vector3 moveToLoc;    // Where it walks to: in danger it does not take up a new destination.
+
+    // A whole number from 0 to 9 for each hostile projectile newly noticed, which is overlooked below 3.
+    // Open, so that the draws can be fixed.
+    std::function<int()> drawOfTen = [] { return Random::Range(0, 10); };
 
 private:
     // A weapon's reload, counted in ticks.

@@ -4,7 +4,6 @@
 #include "match/ai/enemy_ctrl.h"
 #include "platform/lists.h"
 #include "platform/navigation/path_agent.h"
-#include "platform/services/random.h"
 
 namespace thicket {
 namespace {
@@ -28,7 +27,7 @@ void EnemyCtrl::WatchBullets(const std::vector<DefaultBullet*>& near) {
     for (DefaultBullet* bullet : near) {
         if (Contains(detectedBullets, bullet)) continue;
         detectedBullets.push_back(bullet);
-        if (Random::Range(0, 10) < kOverlookedOfTen) disabledBullets.push_back(bullet);
+        if (drawOfTen() < kOverlookedOfTen) disabledBullets.push_back(bullet);
     }
     for (DefaultBullet* bullet : detectedBullets) {
         if (IsFlyingAway(*bullet) && !Contains(disabledBullets, bullet)) disabledBullets.push_back(bullet);
