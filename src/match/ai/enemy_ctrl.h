@@ -40,6 +40,8 @@ public:
     Vector3 destination;  // Where the mode wants to go.
     Vector3 moveToLoc;    // Where it walks to: in danger it does not take up a new destination.
 
+    static constexpr float charColliderRadius = 0.36f;  // The body's, kept clear of the zone's edge.
+
     // A whole number from 0 to 9 for each hostile projectile newly noticed, which is overlooked below 3.
     // Open, so that the draws can be fixed.
     std::function<int()> drawOfTen = [] { return Random::Range(0, 10); };
@@ -96,6 +98,8 @@ private:
     std::vector<Character*> charactersInRange;  // The nearest first.
     std::vector<DefaultBullet*> detectedBullets;
     std::vector<DefaultBullet*> disabledBullets;  // Those of them that it overlooks or that fly away.
+
+    // The main weapon's and the thrown one's.
     Reload _w1;
     Reload _w2;
 
@@ -107,6 +111,9 @@ private:
     float _runHpPercent = 0;
     float _deadlyHpPercent = 0;
     float _chaseRange = 0;
+
+    static constexpr float _battleRange = 3.5f;  // The deadly-target test reaches a little beyond it.
+    static constexpr float _senseRange = 7;      // Within it, a sensed fighter counts as near.
 
     Vector3 lastDirection;  // To the chased fighter, as it was lost.
     float _searchTimer = 2;

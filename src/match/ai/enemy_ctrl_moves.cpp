@@ -11,7 +11,6 @@
 namespace thicket {
 namespace {
 
-constexpr float kSenseRange = 7;
 constexpr float kAwayWeight = 10;
 constexpr float kEscapeStep = 2;
 constexpr float kBackOff = 0.5f;
@@ -77,7 +76,7 @@ void EnemyCtrl::Runaway() {
 
 int EnemyCtrl::NearCount() const {
     return static_cast<int>(std::ranges::count_if(
-        charactersInRange, [this](const Character* other) { return DistanceTo(*other) < kSenseRange; }));
+        charactersInRange, [this](const Character* other) { return DistanceTo(*other) < _senseRange; }));
 }
 
 // The free points of two rings round the move target, on this fighter's side of it.
@@ -100,9 +99,9 @@ std::vector<Vector2> EnemyCtrl::RingPoints() const {
 void EnemyCtrl::GoToSafestOf(const std::vector<Vector2>& points) {
     if (points.empty()) return;
     Vector2 away;
-    if (Contains(charactersInRange, targetToMove) && DistanceTo(*targetToMove) < kSenseRange) {
+    if (Contains(charactersInRange, targetToMove) && DistanceTo(*targetToMove) < _senseRange) {
         const Vector2 offset = GroundPoint(Position() - targetToMove->Position());
-        away = (Normalized(offset) * kSenseRange - offset) * kAwayWeight;
+        away = (Normalized(offset) * _senseRange - offset) * kAwayWeight;
     }
     destination = AtHeight(NearestTo(GroundPoint(Position()) + away, points), Position().y);
 }

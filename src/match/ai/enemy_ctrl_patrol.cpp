@@ -17,7 +17,6 @@ constexpr float kArrivalDistance = 0.1f;
 constexpr float kWanderTime = 3;
 constexpr float kTimePerWanderPoint = 1;
 constexpr float kWanderRadius = 3;
-constexpr float kCharColliderRadius = 0.36f;
 constexpr float kZoneLookAhead = 7;
 constexpr float kClosedZoneWidth = 10.03f;
 
@@ -90,7 +89,7 @@ void EnemyCtrl::ChooseWanderPoint() {
 
 bool EnemyCtrl::IsSafeFromZone(Vector3 point) const {
     const float margin = suddenDeath.width < kClosedZoneWidth ? 0 : suddenDeath.speed * kZoneLookAhead;
-    return Distance(point, suddenDeath.centerPos) < suddenDeath.width - kCharColliderRadius - margin;
+    return Distance(point, suddenDeath.centerPos) < suddenDeath.width - charColliderRadius - margin;
 }
 
 }  // namespace thicket

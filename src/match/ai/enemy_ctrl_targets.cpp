@@ -10,9 +10,8 @@ namespace {
 
 constexpr int kOverlookedOfTen = 3;
 constexpr float kLaterSearchTime = 1;
-constexpr float kBattleRange = 3.5f;
-constexpr float kDeadlyPathLength = kBattleRange + 4;
-constexpr float kDeadlyDistance = kBattleRange + 2;
+constexpr float kPathBeyondBattleRange = 4;
+constexpr float kReachBeyondBattleRange = 2;
 
 float HpRatio(const Character& fighter) {
     return static_cast<float>(fighter.hp) / static_cast<float>(fighter.gameData.hp);
@@ -71,7 +70,8 @@ void EnemyCtrl::CheckChasedTarget() {
 void EnemyCtrl::WeighAgainstMoveTarget(Character& other) {
     navMeshAgent->SetDestination(other.Position());
     const float pathLength = navMeshAgent->RemainingLength();
-    const bool isDeadly = pathLength < kDeadlyPathLength && DistanceTo(other) < kDeadlyDistance &&
+    const bool isDeadly = pathLength < _battleRange + kPathBeyondBattleRange &&
+                          DistanceTo(other) < _battleRange + kReachBeyondBattleRange &&
                           HpRatio(other) < _deadlyHpPercent;
 
     // Fewer hit points and the longer way both speak for the other. Before a first choice it scores infinity.
