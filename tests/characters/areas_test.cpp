@@ -1,3 +1,6 @@
+#include <optional>
+
+#include "core/particle.h"
 #include "fight.h"
 
 namespace thicket {
@@ -68,22 +71,37 @@ INSTANTIATE_TEST_SUITE_P(Roster, EveryArea,
 
 struct LookCase {
     const char* thrower;
-    Vector3 modelScale;  // For an effect range of 4.
+    Vector3 modelScale;                // For an effect range of 4, against 5 by default.
+    std::optional<Vector3> auraScale;  // In the world. Doori's drum has no aura.
 };
 
 class LastingLook : public Areas, public testing::WithParamInterface<LookCase> {};
 
-TEST_P(LastingLook, TheModelGrowsWithTheRange) {
+TEST_P(LastingLook, TheModelGrowsWithTheRangeOnlyWhereItsFighterSaysSo) {
     Character& player = Player(GetParam().thrower);
     ThrowAndLand(player, center);
     const SceneObject* area = Find(player.gameData.Wp2Arg().effectCode);
     ASSERT_NE(area, nullptr);
     EXPECT_THAT(area->FindDescendant("Model")->LocalScale(), IsNear(GetParam().modelScale, 0.001f));
+    const std::vector<Particle*> auras = area->FindAllInTree<Particle>();
+    ASSERT_EQ(auras.size(), GetParam().auraScale.has_value() ? 1 : 0);
+    if (!auras.empty()) {
+        EXPECT_THAT(auras[0]->Object().Scale(), IsNear(*GetParam().auraScale, 0.001f));
+    }
 }
 
+// Only Ruby's, Wormi's and Als's models grow with the range. An aura is carried by its model, and Bency's
+// also spreads by itself.
 INSTANTIATE_TEST_SUITE_P(Roster, LastingLook,
                          testing::ValuesIn(std::vector<LookCase>{
-                             {"Ruby", Vector3(2)}, {"Wormi", Vector3(2)}, {"Als", {0.8f, 1, 0.8f}}}),
+                             {"Ruby", Vector3(2), Vector3(0.8f)},
+                             {"Wormi", Vector3(2), Vector3(0.8f)},
+                             {"Als", {0.8f, 1, 0.8f}, Vector3(0.8f, 1, 0.8f)},
+                             {"Bebee", Vector3(1), Vector3(1)},
+                             {"Bency", Vector3(1), Vector3(0.8f, 1, 0.8f)},
+                             {"Morpho", Vector3(1), Vector3(1)},
+                             {"Doori", Vector3(1)},
+                         }),
                          [](const auto& look) { return look.param.thrower; });
 
 TEST_F(Areas, ALastingEffectClingsToThoseWhoLeaveUntilTheAreaEnds) {

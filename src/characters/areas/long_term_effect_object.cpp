@@ -12,7 +12,6 @@ namespace thicket {
 void LongTermEffectObject::Enable() {
     _lifeTimeDT = 0;
     _rangeCollider->SetRadius(Radius());
-    model->SetLocalScale(ModelScale());
     SetEffectRangeCircle();
     GrenadeEffectObject::Enable();
 }

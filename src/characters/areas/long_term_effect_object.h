@@ -1,4 +1,5 @@
 // An area that stays for its weapon's life time. Whoever steps in has its status effect until the area ends.
+// Its model keeps the size that its template gives it.
 #pragma once
 
 #include "characters/areas/grenade_effect_object.h"
@@ -19,7 +20,6 @@ protected:
     void OnFrame() override;
 
     virtual void RemoveInrangeList(Character& /*fighter*/) {}  // It has walked out.
-    virtual Vector3 ModelScale() const { return Vector3(Radius()); }
     void TakeEffectBack(Character& fighter);
 
     std::vector<Character*> _currentInrangeList;  // As of the last physics step.

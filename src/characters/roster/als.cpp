@@ -17,4 +17,9 @@ void Als::Fire() {
     FireChargedBurst(args, SkillEnd::WithNoChargeLeft);
 }
 
+void AlsEffectObject::Enable() {
+    LongTermEffectObject::Enable();
+    model->SetLocalScale({EffectScale(), 1, EffectScale()});
+}
+
 }  // namespace thicket

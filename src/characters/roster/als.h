@@ -17,10 +17,13 @@ private:
     void Fire() override;
 };
 
+// Its model, made for the default range, spreads over the area's and keeps its height.
 class AlsEffectObject final : public LongTermEffectObject {
+public:
+    void Enable() override;
+
 private:
     void RemoveInrangeList(Character& fighter) override { TakeEffectBack(fighter); }
-    Vector3 ModelScale() const override { return {EffectScale(), 1, EffectScale()}; }
 };
 
 }  // namespace thicket

@@ -2,6 +2,7 @@
 
 #include "characters/panel/char_info_panel.h"
 #include "characters/weapons/default_bullet.h"
+#include "core/particle.h"
 #include "platform/render/mesh_renderer.h"
 
 namespace thicket {
@@ -62,6 +63,11 @@ void Bency::SetStealth(bool isOn) {
 void Bency::SetAlpha(float alpha) {
     for (Material* material : _modelMaterials) material->color.a = alpha;
     for (Material* material : _weaponModelMaterials) material->color.a = alpha;
+}
+
+void BencyEffectObject::SetEffectRangeCircle() {
+    LongTermEffectObject::SetEffectRangeCircle();
+    _heartParticle->Object().SetLocalScale({EffectScale(), 1, EffectScale()});
 }
 
 void BencyEffectObject::PlayAuraWave() {

@@ -30,7 +30,12 @@ private:
 };
 
 class BencyEffectObject final : public LongTermEffectObject {
+public:
+    // Set by the template.
+    Particle* _heartParticle = nullptr;  // Made for the default range, it spreads over the area's.
+
 private:
+    void SetEffectRangeCircle() override;
     void PlayAuraWave() override;
     void RemoveInrangeList(Character& fighter) override;
 };

@@ -17,4 +17,9 @@ void Ruby::Fire() {
     FireChargedBurst(args, SkillEnd::AfterTheLastCharge);
 }
 
+void RubyEffectObject::Enable() {
+    LongTermEffectObject::Enable();
+    model->SetLocalScale(Vector3(Radius()));
+}
+
 }  // namespace thicket

@@ -16,7 +16,10 @@ private:
     void Fire() override;
 };
 
-// A lasting area and nothing more: the family's `Enable` already sizes its model to its radius.
-class RubyEffectObject final : public LongTermEffectObject {};
+// Its model, made for a radius of 1, grows to the area's.
+class RubyEffectObject final : public LongTermEffectObject {
+public:
+    void Enable() override;
+};
 
 }  // namespace thicket

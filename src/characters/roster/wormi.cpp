@@ -74,4 +74,9 @@ void Wormi::Lift(float height) {
     for (SceneObject* part : _skillTargets) part->SetLocalPosition(part->LocalPosition() + kUp * height);
 }
 
+void WormiEffectObject::Enable() {
+    LongTermEffectObject::Enable();
+    model->SetLocalScale(Vector3(Radius()));
+}
+
 }  // namespace thicket

@@ -32,7 +32,10 @@ private:
     bool _isSkilling = false;  // Sinking or rising.
 };
 
-// A lasting area and nothing more: the family's `Enable` already sizes its model to its radius.
-class WormiEffectObject final : public LongTermEffectObject {};
+// Its model, made for a radius of 1, grows to the area's.
+class WormiEffectObject final : public LongTermEffectObject {
+public:
+    void Enable() override;
+};
 
 }  // namespace thicket

@@ -1,9 +1,14 @@
 #include "content/fighters/area_templates.h"
 
+#include <optional>
+
 #include "characters/areas/skill_object.h"
 #include "characters/roster/als.h"
 #include "characters/roster/bebee.h"
+#include "characters/roster/bency.h"
 #include "characters/roster/doori.h"
+#include "characters/roster/ruby.h"
+#include "characters/roster/wormi.h"
 #include "content/fighters/roster_table.h"
 #include "content/fighters/visuals.h"
 #include "core/particle.h"
@@ -14,25 +19,38 @@
 namespace thicket {
 namespace {
 
-// An area's particles are made for this radius, and its model for a radius of 1.
+// An area's particles are made for this radius.
 constexpr float kDefaultRadius = Global::SIZE_SUB_EFFECTRANGE_DEFAULT / 2;
+
+// A model that does not grow with its area stands in the middle as a prop, small enough for the narrowest.
+constexpr float kPropRadius = 1.5f;
 
 // At a skill power of 1.
 const Vector3 kBarrierSize{1.2f, 1.1f, 0.4f};
+
+// Ruby's and Wormi's areas grow their Model from a radius of 1 to theirs, and Als's from the default radius;
+// what it carries is drawn for that radius. The other areas keep it as it is made here.
+std::optional<float> GrowsFrom(const LongTermEffectObject& area) {
+    if (dynamic_cast<const AlsEffectObject*>(&area) != nullptr) return kDefaultRadius;
+    const bool growsFromOne = dynamic_cast<const RubyEffectObject*>(&area) != nullptr ||
+                              dynamic_cast<const WormiEffectObject*>(&area) != nullptr;
+    return growsFromOne ? std::optional(1.0f) : std::nullopt;
+}
 
 void AddLastingLook(LongTermEffectObject& area, const FighterKit& kit) {
     area._effectRangeRenderer =
         &AddGroundSprite(area.Object(), "area_" + kit.AssetName(), GroundOrder::Area).Object();
 
-    // Als's area scales its model from the default radius, the others from 1.
-    const float radius = dynamic_cast<AlsEffectObject*>(&area) != nullptr ? kDefaultRadius : 1;
+    const std::optional<float> grownFrom = GrowsFrom(area);
     area.model = &area.Object().AddChild("Model");
-    AddStillModel(*area.model, "areas/" + kit.AssetName()).SetLocalScale(Vector3(radius));
+    AddStillModel(*area.model, "areas/" + kit.AssetName())
+        .SetLocalScale(Vector3(grownFrom.value_or(kPropRadius)));
 
     // Doori's area plays its particle pulse by pulse.
     if (dynamic_cast<DooriEffectObject*>(&area) != nullptr) return;
     Particle& aura = AddCarriedParticle(*area.model, "area_" + kit.AssetName());
-    aura.Object().SetLocalScale(Vector3(radius / kDefaultRadius));
+    aura.Object().SetLocalScale(Vector3(grownFrom.value_or(kDefaultRadius) / kDefaultRadius));
+    if (auto* bency = dynamic_cast<BencyEffectObject*>(&area)) bency->_heartParticle = &aura;
 }
 
 GrenadeEffectObject& BuildArea(SceneObject& object, const FighterKit& kit) {
