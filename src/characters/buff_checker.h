@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "core/enums.h"
@@ -10,6 +11,8 @@
 namespace thicket {
 
 struct BuffArgs {
+    std::string ToString() const { return std::string(NameOf(buffType)); }
+
     int bufferInstanceId = 0;  // Who gave it.
     float time = 0;            // Seconds left of a timed effect.
     float value = 0;           // Percent for a slow or a charm, points a second for damage over time.
@@ -17,6 +20,7 @@ struct BuffArgs {
 };
 
 using BuffState = std::map<BuffType, float>;
+using OnDebuffStateChangeDelegate = Event<const BuffState&>::Callback;  // Is told the state after a change.
 
 class BuffChecker {
 public:

@@ -10,7 +10,8 @@ using Movement = Fight;
 TEST(BuffChecker, MergesItsEffectsAndReportsEachChange) {
     BuffChecker checker;
     BuffState state;
-    checker.OnDebuffChangeEventListener.Add([&](const BuffState& changed) { state = changed; });
+    const OnDebuffStateChangeDelegate keep = [&](const BuffState& changed) { state = changed; };
+    checker.OnDebuffChangeEventListener.Add(keep);
     checker.AddBuff({1, 0, 50, BuffType::SLOW}, false);
     checker.AddBuff({1, 0, 7, BuffType::STUN}, false);
     checker.AddBuff({2, 1, 9, BuffType::STUN}, true);
@@ -22,6 +23,11 @@ TEST(BuffChecker, MergesItsEffectsAndReportsEachChange) {
     EXPECT_EQ(state.at(BuffType::STUN), 7);
     checker.RemoveBuff(1);
     EXPECT_EQ(state, (BuffState{{BuffType::SLOW, 30}, {BuffType::CHARM, 30}}));
+}
+
+TEST(BuffArgs, ReadsAsTheNameOfItsType) {
+    EXPECT_EQ((BuffArgs{7, 3, 20, BuffType::DOTDMG}).ToString(), "DOTDMG");
+    EXPECT_EQ((BuffArgs{7, 0, 0, BuffType::SPDUP}).ToString(), "SPDUP");
 }
 
 TEST_F(Movement, ThePlayerIsALittleFasterAndASlowTakesItsShare) {
