@@ -69,6 +69,24 @@ INSTANTIATE_TEST_SUITE_P(Roster, EveryArea,
                                                                  {"Zed", 50, BuffType::LOCK}}),
                          [](const auto& area) { return area.param.thrower; });
 
+class InstantEffect : public Areas, public testing::WithParamInterface<const char*> {};
+
+TEST_P(InstantEffect, LastsItsEffectTimeThoughTheAreaHasNoLifeTime) {
+    Character& player = Player(GetParam(), [](CharacterData& row) {
+        row.wp2LifeTime = 0;
+        row.wp2EffectTime = 2;
+    });
+    Character& victim = Enemy(inside);
+    ThrowAndLand(player, center);
+    RunFor(1.9f);
+    EXPECT_THAT(victim.buffState, SizeIs(1));
+    RunFor(0.2f);
+    EXPECT_THAT(victim.buffState, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Roster, InstantEffect, testing::Values("Baba", "Lia", "Wingky"),
+                         [](const auto& thrower) { return thrower.param; });
+
 struct LookCase {
     const char* thrower;
     Vector3 modelScale;                // For an effect range of 4, against 5 by default.

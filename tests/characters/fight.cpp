@@ -115,6 +115,15 @@ std::vector<std::string> Fight::Numbers(const Character& fighter) {
     return shown;
 }
 
+std::vector<std::string> Fight::Numbers(const Character& fighter, Color color) {
+    std::vector<std::string> shown;
+    for (const DamageText* number : fighter._infoPanel->textList) {
+        const bool isOfColor = number->text->color.WithAlpha(1) == color;
+        if (number->IsActive() && isOfColor) shown.push_back(number->text->text);
+    }
+    return shown;
+}
+
 int Fight::PlayingParticles(std::string_view name) {
     const std::vector<Particle*> all = ParticleController::Instance().Object().FindAllInTree<Particle>();
     return static_cast<int>(std::ranges::count_if(all, [name](const Particle* copy) {

@@ -11,6 +11,7 @@
 namespace thicket {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::FloatNear;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -41,6 +42,7 @@ protected:
     static Color BodyColor(const Character& fighter);
     static std::string SkillIcon(const Character& fighter);  // Empty while there is none.
     static std::vector<std::string> Numbers(const Character& fighter);
+    static std::vector<std::string> Numbers(const Character& fighter, Color color);  // Of that colour.
     static int PlayingParticles(std::string_view name);
     static int TakenParticles(std::string_view name);  // Out of their pool, playing or not.
 

@@ -1,7 +1,9 @@
+#include "characters/panel/char_info_panel.h"
 #include "characters/roster/shield_fighter.h"
 #include "core/object_pool_controller.h"
 #include "fight.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/text.h"
 
 namespace thicket {
 namespace {
@@ -26,6 +28,39 @@ TEST_F(GuardSkills, ArisBrokenShieldPassesOnTheRestOfTheHit) {
     RunFor(6.1f);
     EXPECT_FALSE(SkillButtonIsCooling()) << "the shield's time does not start it again";
 }
+
+// Ari's shield of 10 points takes one hit.
+struct SoakCase {
+    const char* name;
+    float hit;
+    std::vector<std::string> soaked;  // Shown in cyan,
+    std::vector<std::string> taken;   // and in red.
+    int lost;
+    bool holds;
+    bool flashes;
+};
+
+class ArisShield : public Fight, public testing::WithParamInterface<SoakCase> {};
+
+TEST_P(ArisShield, ShowsWhatItSoaksInCyanWithoutLoweringThePanelsHitPoints) {
+    const SoakCase& hit = GetParam();
+    Character& ari = Player("Ari", SkillPower(10));
+    ari.Skill();
+    ari.Hit(hit.hit);
+    EXPECT_THAT(Numbers(ari, Color::Cyan), ElementsAreArray(hit.soaked));
+    EXPECT_THAT(Numbers(ari, Color::Red), ElementsAreArray(hit.taken));
+    EXPECT_EQ(Lost(ari), hit.lost);
+    EXPECT_EQ(ari._infoPanel->curHpText->text, std::to_string(kHp - hit.lost));
+    EXPECT_EQ(static_cast<ShieldFighter&>(ari)._skillShildObject->IsActive(), hit.holds);
+    EXPECT_EQ(SkillButtonIsCooling(), !hit.holds);
+    EXPECT_EQ(BodyColor(ari) == Color::Red, hit.flashes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ari, ArisShield,
+                         testing::Values(SoakCase{"UnderItsPoints", 4, {"-4"}, {}, 0, true, false},
+                                         SoakCase{"ExactlyItsPoints", 10, {"-10"}, {}, 0, false, true},
+                                         SoakCase{"OverItsPoints", 13.9f, {"-10"}, {"-3"}, 3, false, true}),
+                         [](const auto& hit) { return hit.param.name; });
 
 struct ShieldCase {
     const char* name;

@@ -79,6 +79,45 @@ TEST_F(Movement, AKnockBackIsShortAndIgnoresASecondOne) {
     EXPECT_FALSE(player.DisAttackable());
 }
 
+// At 30 frames a second a push takes three steps, the first as it is given, and ends in the frame that finds
+// its 0.1 s gone.
+struct PushCase {
+    const char* name;
+    Vector3 direction;
+    float power;
+    Vector3 step;  // power / 30 along the direction
+};
+
+class Push : public Fight, public testing::WithParamInterface<PushCase> {};
+
+TEST_P(Push, TakesExactlyThreeStepsAlongItsDirection) {
+    Character& player = Player("Als");
+    player.KnockBack(GetParam().direction, GetParam().power);
+    for (const int steps : {1, 2, 3, 3, 3}) {
+        EXPECT_THAT(player.Position(), IsNear(GetParam().step * static_cast<float>(steps), 0.001f)) << steps;
+        RunFrames();
+    }
+    EXPECT_FALSE(player.isKnockback);
+}
+
+INSTANTIATE_TEST_SUITE_P(Movement, Push,
+                         testing::Values(PushCase{"ByAnArea", kRight, 15, {0.5f, 0, 0}},
+                                         PushCase{"Harder", -kForward, 30, {0, 0, -1}},
+                                         PushCase{"Slantwise", {3, 0, 4}, 10, {0.2f, 0, 0.26666667f}}),
+                         [](const auto& push) { return push.param.name; });
+
+TEST_F(Movement, APushGivenInAPauseWaitsForTheGameToGoOn) {
+    Character& player = Player("Als");
+    TogglePause();
+    player.KnockBack(kRight, 15);
+    RunFor(1);
+    EXPECT_EQ(player.Position(), kZero);
+    EXPECT_TRUE(player.isKnockback);
+    TogglePause();
+    RunFor(0.5f);
+    EXPECT_THAT(player.Position(), IsNear(Vector3(1.5f, 0, 0), 0.001f));
+}
+
 TEST_F(Movement, FearDrivesAFighterAwayForThreeSecondsButNotIntoAWall) {
     Character& player = Player("Als");
     AddWall({0, 2.5f}, {6, 1});

@@ -67,6 +67,32 @@ TEST_F(MovingSkills, BabaStrikesEachFighterInHisWayOnce) {
     EXPECT_TRUE(SkillButtonIsCooling());
 }
 
+// Baba stands against a fighter a little to one side ahead of him as he charges north: touched from the south
+// and the middle, it is pushed away from his line, by power 3 for a frame's 1/30 s.
+struct ShoveCase {
+    const char* name;
+    float side;   // Where it stands across his line,
+    float shove;  // and how far it moves that way as the charge begins.
+};
+
+class BabasCharge : public Fight, public testing::WithParamInterface<ShoveCase> {};
+
+TEST_P(BabasCharge, StrikesAtOnceWhomeverItBeginsAgainstAndShovesItAside) {
+    Character& baba = Player("Baba", SkillPower(5));
+    Character& enemy = Enemy({GetParam().side, 0, 0.7f});
+    RunFrames(2);  // Their bodies are pushed apart until they only touch.
+    const Vector3 place = enemy.Position();
+    baba.Skill();
+    EXPECT_EQ(Lost(enemy), kShot / 2);
+    EXPECT_TRUE(enemy.IsStun());
+    EXPECT_THAT(enemy.Position() - place, IsNear(Vector3(GetParam().shove, 0, 0), 0.001f));
+}
+
+INSTANTIATE_TEST_SUITE_P(Baba, BabasCharge,
+                         testing::Values(ShoveCase{"OnHisRight", 0.1f, 0.1f},
+                                         ShoveCase{"OnHisLeft", -0.1f, -0.1f}),
+                         [](const auto& shove) { return shove.param.name; });
+
 TEST_F(MovingSkills, BabaSparesSomeoneHeOnlyBumpedIntoEarlier) {
     Character& baba = Player("Baba");
     Character& enemy = Enemy({0, 0, 1});
@@ -108,6 +134,28 @@ TEST_F(MovingSkills, HorbeeTurnsUpBehindTheNearestLivingFighter) {
     EXPECT_THAT(horbee.Position(), IsNear(Vector3(-5, 0, 0), 0.01f));
     EXPECT_TRUE(SkillButtonIsCooling());
 }
+
+struct ReachCase {
+    const char* name;
+    float distance;  // Of the only other fighter, straight ahead and facing him.
+    bool reaches;    // Within 7.
+};
+
+class HorbeesReach : public Fight, public testing::WithParamInterface<ReachCase> {};
+
+TEST_P(HorbeesReach, EndsSevenUnitsFromHim) {
+    Character& horbee = Player("Horbee");
+    const float distance = GetParam().distance;
+    Enemy({0, 0, distance}).LookToDirection(-kForward);
+    horbee.Skill();
+    const Vector3 behind{0, 0, distance + 1};
+    EXPECT_THAT(horbee.Position(), IsNear(GetParam().reaches ? behind : kZero, 0.001f));
+    EXPECT_EQ(SkillButtonIsCooling(), GetParam().reaches);
+}
+
+INSTANTIATE_TEST_SUITE_P(Horbee, HorbeesReach,
+                         testing::Values(ReachCase{"Within", 6.5f, true}, ReachCase{"Beyond", 7.5f, false}),
+                         [](const auto& reach) { return reach.param.name; });
 
 TEST_F(MovingSkills, HorbeeDoesNotEndUpInAWall) {
     PlantTrees({{-4, 5}, {4, 9}});

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "characters/weapons/grenade_pre_location.h"
 #include "characters/weapons/shooters.h"
 #include "characters/weapons/spread.h"
 #include "content/fighters/roster_table.h"
@@ -133,6 +134,57 @@ TEST_F(Projectiles, AShellExplodesOnAWallButNotAtItsRange) {
     EXPECT_EQ(Lost(nearWall), kShot);
     EXPECT_EQ(Lost(farFromWall), 0);
     EXPECT_EQ(Lost(nearRangeEnd), 0);
+}
+
+// A shell bursts on the first fighter it touches, less than 0.9 from its middle: their triggers meet 0.65
+// apart, with the shell 0.6 up. It hurts only with its blast, which a sure critical does not double.
+struct BlastCase {
+    const char* name;
+    float splashRange;
+    bool reachesTheTouched;
+};
+
+class ShellBlast : public Fight, public testing::WithParamInterface<BlastCase> {};
+
+TEST_P(ShellBlast, BurstsOnTheFirstFighterItTouchesAndHurtsOnlyWithinItsSplash) {
+    const float splashRange = GetParam().splashRange;
+    Character& player =
+        Player("Rozi", [splashRange](CharacterData& row) { row.wp1SplashRange = splashRange; });
+    Character& touched = Enemy({0, 0, 3});
+    Character& behind = Enemy({0, 0, 4.5f});
+    player.Shoot();
+    InFlight().at(0)->mustCritical = true;
+    RunFor(0.4f);
+    EXPECT_THAT(InFlight(), IsEmpty());
+    EXPECT_EQ(Lost(touched), GetParam().reachesTheTouched ? kShot : 0);
+    EXPECT_EQ(Lost(behind), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rozi, ShellBlast,
+                         testing::Values(BlastCase{"TooSmallToReachTheFighter", 0.3f, false},
+                                         BlastCase{"WideEnoughForIt", 1, true}),
+                         [](const auto& blast) { return blast.param.name; });
+
+TEST_F(Projectiles, APausedGrenadeHangsWhereItIsAndItsMarkStopsFilling) {
+    Character& player = Player("Kkomi");
+    player.QuickThrow({0, 0, 4});
+    RunFrames(9);
+    TogglePause();
+    const DefaultBullet& grenade = *InFlight().at(0);
+    const SceneObject& filling = *Find("GPL")->Get<GrenadePreLocation>()._currentTimeRendererObject;
+    const Vector3 place = grenade.Position();
+    const Vector3 filled = filling.LocalScale();
+    const Quaternion turn = grenade.Object().Rotation();
+    RunFor(1);
+    EXPECT_EQ(grenade.Position(), place);
+    EXPECT_EQ(filling.LocalScale(), filled);
+    EXPECT_GT(filled.x, 0.2f);
+    EXPECT_NE(grenade.Object().Rotation(), turn) << "it still tumbles";
+
+    TogglePause();
+    RunFor(0.8f);
+    EXPECT_THAT(InFlight(), IsEmpty());
+    EXPECT_NE(Find("SEKK"), nullptr);
 }
 
 TEST_F(Projectiles, RowsFlySideBySideAndFansSpread) {

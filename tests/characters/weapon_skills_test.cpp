@@ -105,6 +105,25 @@ TEST_F(WeaponSkills, RozisTwoBigShellsBlastFarther) {
     EXPECT_EQ(Lost(aside), 2 * kShot);
 }
 
+struct ShellCase {
+    float sixFrames;  // How far it flies in 6 frames of 1/30 s: 12 a second, 24 when charged.
+    float scale;      // The skill power when charged.
+};
+
+TEST_F(WeaponSkills, RozisTwoChargedShellsFlyTwiceAsFastAndAsLargeAsHerSkillPower) {
+    Character& rozi = Player("Rozi", SkillPower(3));
+    rozi.Skill();
+    for (const ShellCase& shell : {ShellCase{4.8f, 3}, ShellCase{4.8f, 3}, ShellCase{2.4f, 1}}) {
+        rozi.Shoot();
+        const DefaultBullet& flying = *InFlight().at(0);
+        const Vector3 start = flying.Position();
+        RunFrames(6);
+        EXPECT_NEAR(Distance(flying.Position(), start), shell.sixFrames, 0.001f);
+        EXPECT_EQ(flying.Object().LocalScale(), Vector3(shell.scale));
+        RunFor(1);
+    }
+}
+
 TEST_F(WeaponSkills, WingkyReloadsQuicklyThreeTimesWhileHerBowGlows) {
     Character& wingky = Player("Wingky", SkillPower(0.5f));
     const Color& bow = wingky._characterModel->WeaponMaterials().at(0)->color;
