@@ -42,13 +42,13 @@ void CharInfoPanel::SetHpFill(float value) {
 
 void CharInfoPanel::GetDamage(int damage, Color color) {
     if (damage == 0) return;
-    ShowNumber(damage, color);
+    GetUnusedText(damage, color);
     if (color == Color::Red) ShowHp(std::max(0, _hp - damage));
 }
 
 void CharInfoPanel::GetHeal(int amount) {
     if (amount == 0) return;
-    ShowNumber(amount, Color::Green);
+    GetUnusedText(amount, Color::Green);
     ShowHp(std::min(_hp + amount, _maxHp));
 }
 
@@ -70,17 +70,14 @@ void CharInfoPanel::ShowHp(int hp) {
     curHpText->text = std::to_string(hp);
 }
 
-void CharInfoPanel::ShowNumber(int value, Color color) {
-    DamageText& number = GetUnusedText();
+DamageText& CharInfoPanel::GetUnusedText(int value, Color color) {
+    const auto unused = std::ranges::find(textList, false, &DamageText::isUse);
+    DamageText& number = unused != textList.end() ? **unused : CreateNewText();
     number.text->text = Format("{}{}", color == Color::Green ? '+' : '-', value);
     number.text->outlineColor = color == Color::Red ? kLightOutline : kDarkOutline;
     number.Init(color, startPoint);
     number.SetActive(true);
-}
-
-DamageText& CharInfoPanel::GetUnusedText() {
-    const auto unused = std::ranges::find(textList, false, &DamageText::isUse);
-    return unused != textList.end() ? **unused : CreateNewText();
+    return number;
 }
 
 DamageText& CharInfoPanel::CreateNewText() {

@@ -46,8 +46,7 @@ public:
 
 private:
     void ShowHp(int hp);
-    void ShowNumber(int value, Color color);
-    DamageText& GetUnusedText();
+    DamageText& GetUnusedText(int value, Color color);  // A number that has ended, or a new one, now rising.
     DamageText& CreateNewText();
 
     int _hp = 0;
