@@ -6,11 +6,11 @@
 namespace thicket {
 
 void GrenadePreLocation::Initialize(Vector3 position, float range, int throwerIdx) {
-    const float radius = range / 2;
     attackerIdx = throwerIdx;
+    _range = range / 2;
     isTimeflow = true;
     _waitDeltaTime = 0;
-    _totalRangeRendererObject->SetLocalScale({radius, radius, 1});
+    _totalRangeRendererObject->SetLocalScale({_range, _range, 1});
     SetPosition(position);
     ShowProgress();
 }

@@ -21,6 +21,7 @@ private:
     void OnFrame() override;
     void ShowProgress();
 
+    float _range = 0;  // The radius of the area that the grenade will leave.
     float _waitDeltaTime = 0;
 };
 
