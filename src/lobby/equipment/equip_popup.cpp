@@ -48,15 +48,12 @@ void EquipPopup::SetMainOption(const EquipData& data, EquipType type) {
 }
 
 void EquipPopup::SetSubOption(const EquipData& data) {
-    _noOptionHint->SetActive(true);
     for (std::size_t i = 0; i < _subOptionObjectArray.size(); ++i) {
         const OptionRow& row = _subOptionObjectArray[i];
         const EquipOptionData* option = OptionOf(data, i);
         row.object->SetActive(option != nullptr);
-        if (option == nullptr) continue;
-        ItemSelectScene::Instance()->ShowOption(row.face, *option, data.optionLevelList[i]);
-        row.nameText->text = LocalText(option->nameLocalCode);
-        _noOptionHint->SetActive(false);
+        if (option != nullptr)
+            ItemSelectScene::Instance()->ShowOption(row.face, *option, data.optionLevelList[i]);
     }
 }
 

@@ -17,7 +17,6 @@ public:
     struct OptionRow {
         SceneObject* object = nullptr;
         ItemFace face;
-        Text* nameText = nullptr;
     };
 
     // The type is the item's own, and tells one of the fighter's weapons from gear.
@@ -36,7 +35,6 @@ public:
     Text* _nameText = nullptr;
     std::vector<Text*> _optionTextArray;  // The stat lines.
     std::vector<OptionRow> _subOptionObjectArray;
-    SceneObject* _noOptionHint = nullptr;
     Button* _upgradeButton = nullptr;
     Button* _equipButton = nullptr;
     Text* _equipText = nullptr;

@@ -60,11 +60,15 @@ TEST_F(ItemDetails, AWeaponShowsWhatGrowsAndCanBeNeitherWornNorRemoved) {
     EXPECT_THAT(Player().CurrentEquippedList(), IsEmpty());
 }
 
-TEST_F(ItemDetails, AnOptionIsExplainedAtItsOwnLevel) {
+TEST_F(ItemDetails, AnOptionShowsItsPictureOnItsLevelAndIsExplainedAtThatLevel) {
     const EquipData necklace = Give(ACCESSARY, 8);
     OpenScreen();
     Tap(TileOf(necklace));
-    EXPECT_THAT(TextsUnder("EquipPopup/Options"), ElementsAre("3", "Keen Eye", "1", "Tailwind"));
+    EXPECT_THAT(TextsUnder("EquipPopup/Options"), ElementsAre("3", "1"));
+    EXPECT_THAT(
+        SpritesOf({"Option0/Picture/Icon", "Option0/Picture", "Option1/Picture/Icon", "Option1/Picture"}),
+        ElementsAre("option_W1_CRITICAL", "ItemBox_3", "option_W1_SPEED", "ItemBox_1"));
+    EXPECT_FALSE(Find("Option2"));
     Tap("Option0");
     EXPECT_THAT(TextOf("OptionDetailPopup/Description"), testing::StartsWith("7% chance"));
     Press(Key::Back);

@@ -2,6 +2,8 @@
 
 #include "lobby/equipment/equiped_item_box.h"
 #include "lobby/equipment/item_box.h"
+#include "platform/render/sprite.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 namespace thicket {
@@ -40,6 +42,15 @@ EquipmentTest::Texts EquipmentTest::TextsUnder(std::string_view path) {
         if (label->IsRunning()) texts.push_back(label->text);
     }
     return texts;
+}
+
+EquipmentTest::Texts EquipmentTest::SpritesOf(std::initializer_list<std::string_view> images) {
+    Texts names;
+    for (const std::string_view image : images) {
+        const Sprite* sprite = Element(image).Get<Image>().sprite;
+        names.push_back(sprite != nullptr ? sprite->Name() : "");
+    }
+    return names;
 }
 
 }  // namespace thicket

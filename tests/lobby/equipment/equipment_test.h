@@ -30,6 +30,7 @@ protected:
     static bool IsWorn(const EquipData& item) { return Player().IsEquipped(item.instanceCode); }
     static std::string HeldIn(std::string_view slot);  // The sprite key, or "" when it is empty.
     static Texts TextsUnder(std::string_view path);    // Of the labels that show.
+    static Texts SpritesOf(std::initializer_list<std::string_view> images);
 };
 
 }  // namespace thicket

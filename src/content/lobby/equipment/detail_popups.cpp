@@ -14,6 +14,7 @@ namespace {
 constexpr int kStatLines = 3;
 constexpr std::size_t kOptionRows = 3;
 constexpr float kFaceSide = 156;
+constexpr float kOptionSide = 124;
 
 // The picture at the top left of a popup, and the cream card beside it.
 ItemFace AddPicture(UiParent body) {
@@ -36,23 +37,15 @@ void AddStatLines(EquipPopup& popup, UiParent card) {
 
 EquipPopup::OptionRow AddOptionRow(UiParent rows, std::size_t index, ItemSelectScene& screen) {
     const Button& button =
-        AddButton(rows, Format("Option{}", index), Sized({216, 100}), {.color = ButtonColor::Plum},
+        AddButton(rows, Format("Option{}", index), Sized(Vector2(kOptionSide)), {.color = ButtonColor::Plum},
                   [&screen, index] { screen.OnTouchEquipOptionButton(index); });
-    return {
-        .object = &button.Object(),
-        .face = AddItemFace(button, "Picture", At(Anchor::Left, {12, 4}, {68, 68})),
-        .nameText = &AddLabel(button, "Name", Stretch({88, 18, 12, 10}), {}, {.size = 23, .wraps = true}),
-    };
+    return {.object = &button.Object(), .face = AddItemFace(button, "Picture", Stretch({10, 10, 10, 14}))};
 }
 
+// Under the card, in the band above the buttons, which stays bare when the item has none.
 void AddOptions(EquipPopup& popup, UiParent body, ItemSelectScene& screen) {
-    AddLabel(body, "OptionsHeading", Across(Anchor::Top, -170, 34, 6), Code("21020"),
-             {.align = Anchor::Left});
-    const Image& well = AddPanel(body, "Options", Across(Anchor::Top, -208, 118), PanelLook::Well);
-    popup._noOptionHint = &AddLabel(well, "NoOptions", Stretch(12), Code("21021"),
-                                    {.size = 24, .color = Palette::kLilac, .isOutlined = false})
-                               .Object();
-    const LayoutGroup& rows = AddGroup(well, "Rows", Stretch(), LayoutGroup::Flow::Row, {4, 0});
+    const LayoutGroup& rows = AddGroup(body, "Options", Across(Anchor::Top, -kFaceSide - 36, kOptionSide),
+                                       LayoutGroup::Flow::Row, {28, 0});
     for (std::size_t i = 0; i < kOptionRows; ++i) {
         popup._subOptionObjectArray.push_back(AddOptionRow(rows, i, screen));
     }
