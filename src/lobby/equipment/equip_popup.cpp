@@ -62,12 +62,10 @@ bool EquipPopup::IsEquipped() const {
 }
 
 void EquipPopup::SetEquipButton(EquipType type) {
-    const bool isWeapon = IsWeapon(type);
     const std::string_view gearCode = IsEquipped() ? kUnequipCode : kEquipCode;
-    _equipText->text = LocalText(isWeapon ? kOkCode : gearCode);
+    _equipText->text = LocalText(IsWeapon(type) ? kOkCode : gearCode);
     _equipButton->SetActive(true);
     _upgradeButton->SetActive(true);
-    _removeButton->SetActive(!isWeapon);
 }
 
 void EquipPopup::OnTouchEquipButton() {

@@ -38,7 +38,6 @@ public:
     Button* _upgradeButton = nullptr;
     Button* _equipButton = nullptr;
     Text* _equipText = nullptr;
-    Button* _removeButton = nullptr;
 
 private:
     void SetMainOption(const EquipData& data, EquipType type);

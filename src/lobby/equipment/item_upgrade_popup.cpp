@@ -45,7 +45,6 @@ void ItemUpgradePopup::SetUpgradeData(const EquipData& data) {
 void ItemUpgradePopup::FillList() {
     _list.Reset();
     _deleteItemBoxList.clear();
-    if (IsWeapon(_curEquipData->type)) return;
     for (const EquipData& item : SortedInventory()) {
         const bool isTarget = item.instanceCode == _curEquipData->instanceCode;
         if (isTarget || PlayerManager::Instance().IsEquipped(item.instanceCode)) continue;

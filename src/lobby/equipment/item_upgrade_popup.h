@@ -52,7 +52,7 @@ public:
     Button* _upgradeButton = nullptr;
     Image* _buttonCoinIcon = nullptr;
     Text* _requireText = nullptr;
-    SceneObject* _gearOnly = nullptr;  // Holds the list and the material slots.
+    SceneObject* _gearOnly = nullptr;  // Holds the material slots.
     SceneObject* _weaponOnly = nullptr;
 
 private:

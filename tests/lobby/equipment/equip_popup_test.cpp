@@ -44,6 +44,7 @@ TEST_F(ItemDetails, AWeaponShowsWhatGrowsAndCanBeNeitherWornNorRemoved) {
     const CharacterData& als = Fighter();
     Player().LevelUpCurrnetCharacterWeapon(WEAPON1);
     Player().LevelUpCurrnetCharacterWeapon(WEAPON2);
+    Give(HELMET, 1);
     OpenScreen();
     Tap("SlotWeapon2");
     EXPECT_THAT(TextsUnder("EquipPopup/Stats"),
@@ -53,7 +54,10 @@ TEST_F(ItemDetails, AWeaponShowsWhatGrowsAndCanBeNeitherWornNorRemoved) {
     Tap("SlotWeapon1");
     EXPECT_THAT(TextsUnder("EquipPopup/Stats"),
                 ElementsAre(Format("Damage : {:g}", als.wp1Damage + als.wp1DamageUpgrade)));
-    EXPECT_FALSE(Find("Remove") || Find("Option0"));
+    EXPECT_FALSE(Find("Option0"));
+    Tap("Remove");
+    EXPECT_TRUE(Find("EquipPopup"));
+    EXPECT_THAT(SpriteKeysIn("Inventory"), ElementsAre("helmet01"));
     EXPECT_EQ(TextOf("Equip/Label"), "OK");
     Tap("Equip");
     EXPECT_FALSE(Find("EquipPopup"));

@@ -153,12 +153,14 @@ TEST_F(ItemUpgrade, ExperienceFromASaveAtTheLargestNumberDoesNotWrapAround) {
 TEST_F(ItemUpgrade, AWeaponRisesALevelForGoldWhileTheGoldLasts) {
     const int price = Data().GetWeaponLevelupRequire(1);
     Player().GetGold(price + 1);
-    Give(HELMET, 1);
+    const EquipData helmet = Give(HELMET, 1);
     OpenUpgrade("SlotWeapon2");
     EXPECT_EQ(Offer(), Format("1>2 0/{0} for {0}", price));
     EXPECT_EQ(TextOf("Value1"),
               Format("{:g}", Fighter().wp2LifeTime) + Green(Format(" +{:g}", Fighter().wp2LifeTimeUpgrade)));
-    EXPECT_FALSE(Find("Material0") || Find("UpgradePopup/Tile"));
+    Tap(TileOf(helmet, "UpgradePopup"));
+    EXPECT_FALSE(Find("Material0"));
+    EXPECT_THAT(SpriteKeysIn("UpgradePopup"), ElementsAre("helmet01"));
     Upgrade();
     Upgrade();
     EXPECT_EQ(Gold(), 1);

@@ -56,9 +56,8 @@ void AddOptions(EquipPopup& popup, UiParent body, ItemSelectScene& screen) {
 void AddButtons(EquipPopup& popup, UiParent body) {
     const LayoutGroup& row =
         AddGroup(body, "Buttons", Across(Anchor::Bottom, 0, 88), LayoutGroup::Flow::Row, {16, 0});
-    popup._removeButton =
-        &AddButton(row, "Remove", Sized({112, 88}), {ButtonColor::Red, Code("21022"), "icon_trash", 19, true},
-                   [&popup] { popup.OnTouchRemoveButton(); });
+    AddButton(row, "Remove", Sized({112, 88}), {ButtonColor::Red, Code("21022"), "icon_trash", 19, true},
+              [&popup] { popup.OnTouchRemoveButton(); });
     popup._equipButton = &AddButton(row, "Equip", Sized({264, 88}), {.text = "-", .textSize = 32},
                                     [&popup] { popup.OnTouchEquipButton(); });
     popup._equipText = &LabelOf(*popup._equipButton);

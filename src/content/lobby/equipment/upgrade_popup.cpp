@@ -17,10 +17,6 @@ Placement InColumn(float top, float height) {
     return At(Anchor::TopLeft, {0, -top}, {kColumnWidth, height});
 }
 
-Image& AddSideWell(UiParent parent) {
-    return AddPanel(parent, "Well", Stretch({.left = kColumnWidth + 18}), PanelLook::Well);
-}
-
 void AddLevels(ItemUpgradePopup& popup, UiParent parent) {
     SceneObject& row = AddElement(parent, "Levels", Across(Anchor::Top, -4, 56));
     AddLabel(row, "Caption", At(Anchor::Left, {2, -2}, {70, 40}), Code("21030"),
@@ -68,7 +64,7 @@ void AddStatRows(ItemUpgradePopup& popup, UiParent body) {
     }
 }
 
-SceneObject& AddFeeding(ItemUpgradePopup& popup, UiParent body) {
+SceneObject& AddMaterialSlots(ItemUpgradePopup& popup, UiParent body) {
     SceneObject& feeding = AddElement(body, "Feeding");
     AddLabel(feeding, "Heading", InColumn(272, 34), Code("21031"), {.size = 22, .color = Palette::kCream});
     const LayoutGroup& row =
@@ -79,18 +75,25 @@ SceneObject& AddFeeding(ItemUpgradePopup& popup, UiParent body) {
         BindTap(slot, &EquipedItemBox::OnTouchAddedBox);
         popup._upgradeDeleteBoxList.push_back(&slot);
     }
-    const Image& well = AddSideWell(feeding);
-    popup._list =
-        AddItemList(well, AddHint(well, "NoSpares", "chest_item_closed", Code("21032"), Code("21033")));
     return feeding;
 }
 
+// In the material slots' place.
 SceneObject& AddWeaponNote(UiParent body) {
     SceneObject& note = AddElement(body, "WeaponNote");
-    AddLabel(note, "Reminder", InColumn(280, 108), Code("21036"),
-             {.size = 23, .color = Palette::kCream, .wraps = true});
-    AddHint(AddSideWell(note), "Hint", "icon_coin", Code("21034"), Code("21035"));
+    AddLabel(note, "Heading", InColumn(272, 34), Code("21034"), {.size = 22, .color = Palette::kCream});
+    AddLabel(note, "Advice", InColumn(306, 54), Code("21035"),
+             {.size = 20, .color = Palette::kLilac, .wraps = true, .isOutlined = false});
+    AddLabel(note, "Reminder", InColumn(362, 28), Code("21036"),
+             {.size = 20, .color = Palette::kLilac, .isOutlined = false});
     return note;
+}
+
+// The spare gear, which is offered for a weapon too, though only gear takes it.
+void AddSpares(ItemUpgradePopup& popup, UiParent body) {
+    const Image& well = AddPanel(body, "Well", Stretch({.left = kColumnWidth + 18}), PanelLook::Well);
+    popup._list =
+        AddItemList(well, AddHint(well, "NoSpares", "chest_item_closed", Code("21032"), Code("21033")));
 }
 
 void AddUpgradeButton(ItemUpgradePopup& popup, UiParent body) {
@@ -112,8 +115,9 @@ ItemUpgradePopup& AddUpgradePopup(UiParent canvas) {
     popup._itemNameText = &frame.title;
     AddTarget(popup, frame.body);
     AddStatRows(popup, frame.body);
-    popup._gearOnly = &AddFeeding(popup, frame.body);
+    popup._gearOnly = &AddMaterialSlots(popup, frame.body);
     popup._weaponOnly = &AddWeaponNote(frame.body);
+    AddSpares(popup, frame.body);
     AddUpgradeButton(popup, frame.body);
     return popup;
 }
