@@ -62,13 +62,14 @@ void ItemUpgradePopup::SetNextLevelOption() {
     ShowLvOption(_curEquipData->level < kMaxLevel ? CurrentOffer().levels : 0);
 }
 
+// A weapon's bar stays empty: it gathers no experience, even towards a level that costs nothing.
 void ItemUpgradePopup::SetExpProgress(const Offer& offer) {
+    const bool isWeapon = IsWeapon(_curEquipData->type);
     const int nextLevel = _curEquipData->level + std::max(offer.levels, 1);
-    const bool readsAsMax = nextLevel >= kMaxLevel && !IsWeapon(_curEquipData->type);
-    _nextLevelText->text = readsAsMax ? MAX : std::to_string(nextLevel);
+    _nextLevelText->text = nextLevel >= kMaxLevel && !isWeapon ? MAX : std::to_string(nextLevel);
     _curExpText->text = std::to_string(offer.heldExp);
     _needExpText->text = std::to_string(offer.needExp);
-    _proressImage->fillAmount = ShareReached(offer.heldExp, offer.needExp);
+    _proressImage->fillAmount = isWeapon ? 0 : ShareReached(offer.heldExp, offer.needExp);
     _requireText->text = std::to_string(offer.price);
     EnableUpgrade(offer.isComplete && PlayerManager::Instance().IsEnoughGold(offer.price));
 }

@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "lobby/equipment/equipment_test.h"
+#include "platform/ui/image.h"
 
 namespace thicket {
 namespace {
@@ -33,6 +34,7 @@ protected:
     }
 
     void Upgrade() { Tap("UpgradePopup/Upgrade"); }
+    static float Bar() { return Element("UpgradePopup/Experience/Fill").Get<Image>().fillAmount; }
     static bool CanUpgrade() { return CanPress("UpgradePopup/Upgrade"); }
     static int Gold() { return Player().InfoArgs().gold; }
 
@@ -167,6 +169,18 @@ TEST_F(ItemUpgrade, AWeaponRisesALevelForGoldWhileTheGoldLasts) {
     EXPECT_EQ(TextOf("SlotWeapon1/Level"), "1");
     EXPECT_EQ(TextOf("SlotWeapon2/Level"), "2");
     EXPECT_EQ(Player().GetCurrentCharacterWeaponLevel()->wp2Level, 2);
+}
+
+TEST_F(ItemUpgrade, AWeaponLevelThatCostsNothingLeavesTheBarEmpty) {
+    SetCells("CharcoinDatas", "Weapon", {{"1", "0"}, {"2", "70"}});
+    Restart();
+    EnterMenu();
+    OpenUpgrade("SlotWeapon1");
+    EXPECT_EQ(Offer(), "1>2 0/0 for 0");
+    EXPECT_EQ(Bar(), 0);
+    Upgrade();
+    EXPECT_EQ(Offer(), "2>3 0/70 for 70");
+    EXPECT_EQ(Bar(), 0);
 }
 
 TEST_F(ItemUpgrade, AWeaponStopsAtTheTopLevel) {
