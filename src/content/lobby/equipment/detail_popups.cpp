@@ -14,7 +14,9 @@ namespace {
 constexpr int kStatLines = 3;
 constexpr std::size_t kOptionRows = 3;
 constexpr float kFaceSide = 156;
-constexpr float kOptionSide = 124;
+constexpr float kOptionSide = 116;
+constexpr float kBodyWidth = 672;
+constexpr float kButtonHeight = 88;
 
 // The picture at the top left of a popup, and the cream card beside it.
 ItemFace AddPicture(UiParent body) {
@@ -42,10 +44,12 @@ EquipPopup::OptionRow AddOptionRow(UiParent rows, std::size_t index, ItemSelectS
     return {.object = &button.Object(), .face = AddItemFace(button, "Picture", Stretch({10, 10, 10, 14}))};
 }
 
-// Under the card, in the band above the buttons, which stays bare when the item has none.
-void AddOptions(EquipPopup& popup, UiParent body, ItemSelectScene& screen) {
-    const LayoutGroup& rows = AddGroup(body, "Options", Across(Anchor::Top, -kFaceSide - 36, kOptionSide),
-                                       LayoutGroup::Flow::Row, {28, 0});
+// A grid as tall as its rows, so that the picture and the card stand in the middle when none shows.
+void AddOptions(EquipPopup& popup, UiParent details, ItemSelectScene& screen) {
+    LayoutGroup& rows =
+        AddGroup(details, "Options", Sized({kBodyWidth, 0}), LayoutGroup::Flow::Grid, {28, 0});
+    rows.sizesItself = true;
+    rows.evensRows = true;
     for (std::size_t i = 0; i < kOptionRows; ++i) {
         popup._subOptionObjectArray.push_back(AddOptionRow(rows, i, screen));
     }
@@ -55,15 +59,16 @@ void AddOptions(EquipPopup& popup, UiParent body, ItemSelectScene& screen) {
 // popup, and Upgrade never over the next popup's button that pays.
 void AddButtons(EquipPopup& popup, UiParent body) {
     const LayoutGroup& row =
-        AddGroup(body, "Buttons", Across(Anchor::Bottom, 0, 88), LayoutGroup::Flow::Row, {16, 0});
-    AddButton(row, "Remove", Sized({112, 88}), {ButtonColor::Red, Code("21022"), "icon_trash", 19, true},
+        AddGroup(body, "Buttons", Across(Anchor::Bottom, 0, kButtonHeight), LayoutGroup::Flow::Row, {16, 0});
+    AddButton(row, "Remove", Sized({112, kButtonHeight}),
+              {ButtonColor::Red, Code("21022"), "icon_trash", 19, true},
               [&popup] { popup.OnTouchRemoveButton(); });
-    popup._equipButton = &AddButton(row, "Equip", Sized({264, 88}), {.text = "-", .textSize = 32},
+    popup._equipButton = &AddButton(row, "Equip", Sized({264, kButtonHeight}), {.text = "-", .textSize = 32},
                                     [&popup] { popup.OnTouchEquipButton(); });
     popup._equipText = &LabelOf(*popup._equipButton);
-    popup._upgradeButton =
-        &AddButton(row, "Upgrade", Sized({264, 88}), {ButtonColor::Orange, Code("21023"), "icon_upgrade", 32},
-                   [&popup] { popup.OnTouchUpgradeButton(); });
+    popup._upgradeButton = &AddButton(row, "Upgrade", Sized({264, kButtonHeight}),
+                                      {ButtonColor::Orange, Code("21023"), "icon_upgrade", 32},
+                                      [&popup] { popup.OnTouchUpgradeButton(); });
 }
 
 }  // namespace
@@ -73,9 +78,12 @@ EquipPopup& AddEquipPopup(UiParent canvas, ItemSelectScene& screen) {
     EquipPopup& popup = AddPopup<EquipPopup>(frame);
     popup._equipPage = screen._equipPage;
     popup._nameText = &frame.title;
-    popup._face = AddPicture(frame.body);
-    AddStatLines(popup, AddCard(frame.body));
-    AddOptions(popup, frame.body, screen);
+    const LayoutGroup& details = AddGroup(frame.body, "Details", Stretch({.bottom = kButtonHeight + 14}),
+                                          LayoutGroup::Flow::Column, {0, 26});
+    SceneObject& top = AddElement(details, "Top", Sized({kBodyWidth, kFaceSide}));
+    popup._face = AddPicture(top);
+    AddStatLines(popup, AddCard(top));
+    AddOptions(popup, details, screen);
     AddButtons(popup, frame.body);
     return popup;
 }
