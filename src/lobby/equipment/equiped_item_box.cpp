@@ -8,24 +8,28 @@
 namespace thicket {
 
 void EquipedItemBox::SetEquipData(const EquipData& data) {
+    const ItemSelectScene& scene = *ItemSelectScene::Instance();
+    SetEquipData(scene.GetIconOf(data), scene.GetBackgroundOf(data), data.level, data);
+}
+
+void EquipedItemBox::SetEquipData(const Sprite* icon, const Sprite* background, int level,
+                                  const EquipData& data) {
     equipData = data;
-    ItemSelectScene::Instance()->ShowItem(_face, data);
+    _face.Show(icon, background, level);
     OnOffEquipBox(true);
 }
 
 // The weapon's picture and level are those of the chosen fighter now.
 void EquipedItemBox::SetEquipDataForWPs(const EquipData& data, EquipType type) {
-    equipData = data;
     const ItemSelectScene& scene = *ItemSelectScene::Instance();
     const PlayerManager& player = PlayerManager::Instance();
     const std::string& fighter = player.CurrentCharacterData().name;
     const CharacterLevelArgs& levels = *player.GetCurrentCharacterWeaponLevel();
     if (type == EquipType::WEAPON2) {
-        _face.Show(scene.GetSWSprite(fighter), scene.GetItemBGSprite(0), levels.wp2Level);
+        SetEquipData(scene.GetSWSprite(fighter), scene.GetItemBGSprite(0), levels.wp2Level, data);
     } else {
-        _face.Show(scene.GetFWSprite(fighter), scene.GetItemBGSprite(0), levels.wp1Level);
+        SetEquipData(scene.GetFWSprite(fighter), scene.GetItemBGSprite(0), levels.wp1Level, data);
     }
-    OnOffEquipBox(true);
 }
 
 void EquipedItemBox::ClearBox() {

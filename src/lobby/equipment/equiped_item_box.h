@@ -19,6 +19,7 @@ public:
     bool IsEmpty() const { return !isEquippedItem() || equipData->instanceCode.empty(); }
 
     void SetEquipData(const EquipData& data);
+    void SetEquipData(const Sprite* icon, const Sprite* background, int level, const EquipData& data);
     void SetEquipDataForWPs(const EquipData& data, EquipType type);  // A weapon of the chosen fighter.
     void ClearBox();
 
