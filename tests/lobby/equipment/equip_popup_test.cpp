@@ -21,6 +21,14 @@ protected:
         SetCells("ItemDatas", "2408",
                  {{"Option01", "3006"}, {"OpNum01", "3"}, {"Option02", "3003"}, {"OpNum02", "1"}});
         SetCells("ItemOptionDatas", "3006", {{"Power", "3"}, {"PowerLvUp", "2"}});
+        SetCells("CharacterDatas", "1001",
+                 {{"WP1Damage", "12"},
+                  {"WP1DamageUpgrade", "0.5"},
+                  {"WP2Damage", "20"},
+                  {"WP2DamageUpgrade", "2.5"},
+                  {"WP2EffectPowerUpgrade", "0"},
+                  {"WP2LifeTime", "4"},
+                  {"WP2LifeTimeUpgrade", "0.25"}});
     }
 };
 
@@ -41,19 +49,15 @@ TEST_F(ItemDetails, ListTheStatsThatGearHasAtItsLevel) {
 }
 
 TEST_F(ItemDetails, AWeaponShowsWhatGrowsAndCanBeNeitherWornNorRemoved) {
-    const CharacterData& als = Fighter();
     Player().LevelUpCurrnetCharacterWeapon(WEAPON1);
     Player().LevelUpCurrnetCharacterWeapon(WEAPON2);
     Give(HELMET, 1);
     OpenScreen();
-    Tap("SlotWeapon2");
-    EXPECT_THAT(TextsUnder("EquipPopup/Stats"),
-                ElementsAre(Format("Slow (%) : {:g}", als.wp2EffectPower + als.wp2EffectPowerUpgrade),
-                            Format("Duration (s) : {:g}", als.wp2LifeTime + als.wp2LifeTimeUpgrade)));
-    Press(Key::Back);
     Tap("SlotWeapon1");
-    EXPECT_THAT(TextsUnder("EquipPopup/Stats"),
-                ElementsAre(Format("Damage : {:g}", als.wp1Damage + als.wp1DamageUpgrade)));
+    EXPECT_THAT(TextsUnder("EquipPopup/Stats"), ElementsAre("Damage : 12.5"));
+    Press(Key::Back);
+    Tap("SlotWeapon2");
+    EXPECT_THAT(TextsUnder("EquipPopup/Stats"), ElementsAre("Damage : 22.5", "Duration (s) : 4.25"));
     EXPECT_FALSE(Find("Option0"));
     Tap("Remove");
     EXPECT_TRUE(Find("EquipPopup"));

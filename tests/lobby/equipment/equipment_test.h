@@ -19,7 +19,6 @@ protected:
         EnterMenu();
     }
 
-    static const CharacterData& Fighter() { return Player().CurrentCharacterData(); }
     static EquipData Give(EquipType type, int number, int level = 1);
     void OpenScreen() { Tap("Equipment"); }
 

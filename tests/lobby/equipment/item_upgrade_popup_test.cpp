@@ -18,6 +18,16 @@ protected:
         SetCells("ItemexpDatas", "Normal", {{"1", "50"}, {"29", "330"}});
         SetCells("ItemexpDatas", "Rare", {{"1", "100"}, {"3", "140"}});
         SetCells("ItemexprewardDatas", "Normal", {{"1", "60"}, {"5", "190"}, {"30", "2815"}});
+        SetCells("CharacterDatas", "1001",
+                 {{"WP1Damage", "12"},
+                  {"WP1DamageUpgrade", "0.5"},
+                  {"WP2DamageUpgrade", "0"},
+                  {"WP2EffectPower", "45"},
+                  {"WP2EffectPowerUpgrade", "0.5"},
+                  {"WP2EffectTimeUpgrade", "0"},
+                  {"WP2LifeTime", "4"},
+                  {"WP2LifeTimeUpgrade", "0.25"}});
+        SetCells("CharcoinDatas", "Weapon", {{"1", "40"}, {"29", "1920"}});
     }
 
     void OpenUpgrade(const EquipData& item, const std::vector<EquipData>& materials = {}) {
@@ -153,13 +163,11 @@ TEST_F(ItemUpgrade, ExperienceFromASaveAtTheLargestNumberDoesNotWrapAround) {
 }
 
 TEST_F(ItemUpgrade, AWeaponRisesALevelForGoldWhileTheGoldLasts) {
-    const int price = Data().GetWeaponLevelupRequire(1);
-    Player().GetGold(price + 1);
+    Player().GetGold(41);
     const EquipData helmet = Give(HELMET, 1);
     OpenUpgrade("SlotWeapon2");
-    EXPECT_EQ(Offer(), Format("1>2 0/{0} for {0}", price));
-    EXPECT_EQ(TextOf("Value1"),
-              Format("{:g}", Fighter().wp2LifeTime) + Green(Format(" +{:g}", Fighter().wp2LifeTimeUpgrade)));
+    EXPECT_EQ(Offer(), "1>2 0/40 for 40");
+    EXPECT_THAT(TextsUnder("Values"), ElementsAre("45" + Green(" +0.5"), "4" + Green(" +0.25")));
     Tap(TileOf(helmet, "UpgradePopup"));
     EXPECT_FALSE(Find("Material0"));
     EXPECT_THAT(SpriteKeysIn("UpgradePopup"), ElementsAre("helmet01"));
@@ -187,13 +195,13 @@ TEST_F(ItemUpgrade, AWeaponStopsAtTheTopLevel) {
     for (int level = 1; level < 29; ++level) Player().LevelUpCurrnetCharacterWeapon(WEAPON1);
     Player().GetGold(1'000'000);
     OpenUpgrade("SlotWeapon1");
-    EXPECT_EQ(TextOf("Levels/Next"), "30");
+    EXPECT_EQ(Offer(), "29>30 0/1920 for 1920");
+    EXPECT_THAT(TextsUnder("Values"), ElementsAre("26" + Green(" + 0.5")));
     Upgrade();
     Upgrade();
     EXPECT_EQ(Offer(), "30>MAX 0/MAX for MAX");
-    EXPECT_THAT(TextsUnder("Values"),
-                ElementsAre(Format("{:g}", Fighter().wp1Damage + 29 * Fighter().wp1DamageUpgrade)));
-    EXPECT_EQ(Gold(), 1'000'000 - Data().GetWeaponLevelupRequire(29));
+    EXPECT_THAT(TextsUnder("Values"), ElementsAre("26.5"));
+    EXPECT_EQ(Gold(), 998'080);
 }
 
 }  // namespace
