@@ -12,9 +12,14 @@ using testing::ElementsAre;
 class EquipmentScreen : public EquipmentTest {
 protected:
     // More than the list shows at once.
-    std::vector<EquipData> OpenWithManyHelmets() {
+    static std::vector<EquipData> GiveManyHelmets() {
         std::vector<EquipData> helmets(80);
         for (EquipData& helmet : helmets) helmet = Give(HELMET, 1);
+        return helmets;
+    }
+
+    std::vector<EquipData> OpenWithManyHelmets() {
+        std::vector<EquipData> helmets = GiveManyHelmets();
         OpenScreen();
         return helmets;
     }
@@ -25,9 +30,14 @@ protected:
 };
 
 TEST_F(EquipmentScreen, NewPlayerSeesOwnWeaponsAndAHintUntilGearComes) {
+    Player().GetGold(250);
     OpenScreen();
     EXPECT_THAT(TextsUnder("Page/Heading"), ElementsAre("1", "Als", "0"));
-    EXPECT_TRUE(Find("SlotWeapon1/Face") && Find("SlotWeapon2/Face") && Find("NoGear"));
+    EXPECT_EQ(TextOf("Gold/Amount"), "250");
+    EXPECT_THAT(SpritesOf({"Portrait", "Cards/Icon", "SlotWeapon1/Face", "SlotWeapon1/Face/Icon",
+                           "SlotWeapon2/Face", "SlotWeapon2/Face/Icon"}),
+                ElementsAre("CH_als", "card_als", "ItemBox_0", "primary_als", "ItemBox_0", "secondary_als"));
+    EXPECT_TRUE(Find("NoGear"));
     Tap("SlotHelmet");
     EXPECT_FALSE(IsPopupOpen());
 
@@ -36,17 +46,29 @@ TEST_F(EquipmentScreen, NewPlayerSeesOwnWeaponsAndAHintUntilGearComes) {
     EXPECT_FALSE(Find("NoGear"));
 }
 
+TEST_F(EquipmentScreen, ThePageShowsTheFightersLevelAndCards) {
+    Player().LevelUpCharacter("1001", false);
+    Player().LevelUpCharacter("1001", false);
+    Player().AddCharacterCard("1001", 7, false);
+    OpenScreen();
+    EXPECT_THAT(TextsUnder("Page/Heading"), ElementsAre("3", "Als", "7"));
+}
+
 TEST_F(EquipmentScreen, ListsWornItemsThenByGradeSlotLevelAndAge) {
     Give(HELMET, 3);
     Give(ARMOR, 1, 9);
     Give(HELMET, 1);
     Give(HELMET, 2, 5);
     Give(ACCESSARY, 9);
-    Player().EquippingEquipItem(Give(SHOES, 1));
+    const EquipData shoes = Give(SHOES, 1, 4);
+    Player().EquippingEquipItem(shoes);
     OpenScreen();
     EXPECT_THAT(SpriteKeysIn("Inventory"),
                 ElementsAre("shoes01", "accessary09", "helmet02", "helmet03", "helmet01", "armor01"));
-    EXPECT_EQ(CenterOf(*Element("Equipped").Parent()), CenterOf(Element("Inventory/Tile")));
+    EXPECT_THAT(TextsUnder("Inventory/Tile"), ElementsAre("4", "Equipped"));
+    EXPECT_THAT(SpritesOf({"Inventory/Tile/Face", "Inventory/Tile/Icon"}),
+                ElementsAre("ItemBox_1", "shoes01"));
+    EXPECT_EQ(CenterOf(*Element("Inventory/Shade").Parent()), TileOf(shoes));
     EXPECT_EQ(HeldIn("SlotShoes"), "shoes01");
 }
 
@@ -69,7 +91,7 @@ TEST_F(EquipmentScreen, DraggingToItsOwnSlotReplacesTheWornItemForGood) {
     EXPECT_TRUE(IsWorn(helmet) && !IsWorn(old));
 }
 
-TEST_F(EquipmentScreen, ATapThatSlipsStillOpensTheDetails) {
+TEST_F(EquipmentScreen, ATapThatSlipsLessThanATileStillOpensTheDetails) {
     const EquipData helmet = OpenWithManyHelmets()[7];
     for (const Vector2& slip : {Vector2(0, 0), Vector2(4, 8), Vector2(-80, 0)}) {
         Drag(TileOf(helmet), TileOf(helmet) + slip);
@@ -77,6 +99,24 @@ TEST_F(EquipmentScreen, ATapThatSlipsStillOpensTheDetails) {
         Press(Key::Back);
         EXPECT_FALSE(Find("EquipPopup"));
     }
+    Drag(TileOf(helmet), TileOf(helmet) + Vector2(-120, 0));
+    EXPECT_FALSE(IsPopupOpen() || IsCarrying() || IsWorn(helmet));
+}
+
+TEST_F(EquipmentScreen, AnItemLiftsHalfATileFromItsPlaceAndLightsOnlyItsOwnSlot) {
+    const EquipData shoes = Give(SHOES, 1, 3);
+    OpenScreen();
+    const Vector2 tile = TileOf(shoes);
+    Hold(0, tile);
+    Move(0, tile - Vector2(40, 0));
+    EXPECT_FALSE(IsCarrying());
+    Move(0, tile - Vector2(60, 0));
+    EXPECT_THAT(TextsUnder("CarriedItem"), ElementsAre("3"));
+    EXPECT_THAT(SpritesOf({"CarriedItem/Face", "CarriedItem/Face/Icon"}),
+                ElementsAre("ItemBox_1", "shoes01"));
+    EXPECT_EQ(CenterOf(Element("DropMark")), CenterOf(Element("SlotShoes")));
+    Lift(0, CenterOf(Element("SlotShoes")));
+    EXPECT_TRUE(IsWorn(shoes));
 }
 
 TEST_F(EquipmentScreen, ScrollingOrCatchingTheListNeitherOpensNorLiftsAnItem) {
@@ -106,6 +146,19 @@ TEST_F(EquipmentScreen, ASteepDragOutOfAScrollingListEquipsAndStopsTheScroll) {
     EXPECT_GT(scrolled.y, start.y);
     RunFor(0.5f);
     EXPECT_EQ(TileOf(shoes), scrolled);
+}
+
+TEST_F(EquipmentScreen, TheListStartsFromTheTopAgainOnceAnItemIsDiscarded) {
+    const std::vector<EquipData> helmets = GiveManyHelmets();
+    Player().EquippingEquipItem(helmets[0]);
+    OpenScreen();
+    const Vector2 top = TileOf(helmets[0]);
+    Drag(TileOf(helmets[12]), TileOf(helmets[12]) + Vector2(0, 200));
+    RunFor(1);
+    EXPECT_GT(TileOf(helmets[0]).y, top.y);
+    Tap("SlotHelmet");
+    Tap("Remove");
+    EXPECT_EQ(TileOf(helmets[1]), top);
 }
 
 TEST_F(EquipmentScreen, ACancelledTouchDropsNothingAndFreesTheNextDrag) {

@@ -16,7 +16,7 @@ protected:
         SetCells("ItemDatas", "2107", {{"HP", "55"}, {"HPLvUp", "4"}, {"SKReload", "4"}, {"SKRLvUp", "0.2"}});
         SetCells("ItemDatas", "2401", {{"WP1Damage", "3"}, {"WP1DamageUpgrade", "0.3"}});
         SetCells("ItemexpDatas", "Normal", {{"1", "50"}, {"29", "330"}});
-        SetCells("ItemexpDatas", "Rare", {{"1", "100"}, {"3", "140"}});
+        SetCells("ItemexpDatas", "Rare", {{"1", "100"}, {"3", "200"}});
         SetCells("ItemexprewardDatas", "Normal", {{"1", "60"}, {"5", "190"}, {"30", "2815"}});
         SetCells("CharacterDatas", "1001",
                  {{"WP1Damage", "12"},
@@ -27,7 +27,7 @@ protected:
                   {"WP2EffectTimeUpgrade", "0"},
                   {"WP2LifeTime", "4"},
                   {"WP2LifeTimeUpgrade", "0.25"}});
-        SetCells("CharcoinDatas", "Weapon", {{"1", "40"}, {"29", "1920"}});
+        SetCells("CharcoinDatas", "Weapon", {{"1", "40"}, {"2", "70"}, {"29", "1920"}});
     }
 
     void OpenUpgrade(const EquipData& item, const std::vector<EquipData>& materials = {}) {
@@ -45,7 +45,13 @@ protected:
 
     void Upgrade() { Tap("UpgradePopup/Upgrade"); }
     static float Bar() { return Element("UpgradePopup/Experience/Fill").Get<Image>().fillAmount; }
-    static bool CanUpgrade() { return CanPress("UpgradePopup/Upgrade"); }
+
+    // Whether it takes a tap, and the colour of its coin.
+    static std::string UpgradeButton() {
+        const Color coin = Element("Price/Coin").Get<Image>().color;
+        const char* shade = coin == Color::White ? "white" : coin == Color::Hex(0xA0A0A0) ? "grey" : "tinted";
+        return Format("{}, {}", CanPress("UpgradePopup/Upgrade") ? "on" : "off", shade);
+    }
     static int Gold() { return Player().InfoArgs().gold; }
 
     // The level, the next one, the experience held and needed, and the price.
@@ -61,12 +67,16 @@ TEST_F(ItemUpgrade, FeedingRaisesAWornItemOnceHoweverOftenItIsTapped) {
     Player().GetGold(500);
     Give(SHOES, 1);
     OpenUpgrade(helmet, {Give(ARMOR, 1), Give(ARMOR, 2, 5)});
+    EXPECT_EQ(TextOf("UpgradePopup/Title"), "Beetle-Horn Helm");
     EXPECT_EQ(Offer(), "1>3 250/100 for 100");
+    EXPECT_EQ(Bar(), 1);
+    EXPECT_THAT(TextsUnder("Names"), ElementsAre("Health", "Skill cooldown cut"));
     EXPECT_THAT(TextsUnder("Values"), ElementsAre("55.0" + Green(" + 8"), "4.0%" + Green(" + 0.4")));
 
     Upgrade();
     Upgrade();
-    EXPECT_EQ(Offer(), "3>4 50/140 for 0");
+    EXPECT_EQ(Offer(), "3>4 50/200 for 0");
+    EXPECT_EQ(Bar(), 0.25f);
     EXPECT_THAT(TextsUnder("Values"), ElementsAre("63.0", "4.4%"));
     EXPECT_THAT(SpriteKeysIn("Inventory"), ElementsAre("helmet07", "shoes01"));
     EXPECT_EQ(TextOf("SlotHelmet/Level"), "3");
@@ -99,6 +109,7 @@ TEST_F(ItemUpgrade, OffersOnlySpareGearAndKeepsTheMaterialsInARun) {
     EXPECT_EQ(HeldIn("Material3"), "armor05");
     EXPECT_EQ(HeldIn("Material4"), "");
     EXPECT_THAT(SpriteKeysIn("UpgradePopup"), ElementsAre("armor06", "armor01"));
+    EXPECT_TRUE(Find("Inventory/Target") && Find("Inventory/Material"));
 
     Press(Key::Back);
     Tap("UpgradePopup/Close");
@@ -115,13 +126,13 @@ TEST_F(ItemUpgrade, ARefusedFeedingCostsNothing) {
     const EquipData second = Give(ARMOR, 2);
     Player().GetGold(99);
     OpenUpgrade(target);
-    EXPECT_FALSE(CanUpgrade());
+    EXPECT_EQ(UpgradeButton(), "off, grey");
     Tap(TileOf(first, "UpgradePopup"));
     Tap(TileOf(second, "UpgradePopup"));
-    EXPECT_FALSE(CanUpgrade());
+    EXPECT_EQ(UpgradeButton(), "off, grey");
     Upgrade();
     Tap("Material1");
-    EXPECT_TRUE(CanUpgrade());
+    EXPECT_EQ(UpgradeButton(), "on, white");
 
     Player().RemoveEuipData(&target);
     Upgrade();
@@ -140,7 +151,8 @@ TEST_F(ItemUpgrade, GearStopsAtTheTopLevel) {
     Upgrade();
     Tap(TileOf(spare, "UpgradePopup"));
     EXPECT_EQ(Offer(), "30>MAX MAX/MAX for MAX");
-    EXPECT_FALSE(CanUpgrade());
+    EXPECT_EQ(Bar(), 1);
+    EXPECT_EQ(UpgradeButton(), "off, grey");
 }
 
 TEST_F(ItemUpgrade, ALevelThatNeedsNoExperienceLeadsToTheTop) {
@@ -172,6 +184,8 @@ TEST_F(ItemUpgrade, AWeaponRisesALevelForGoldWhileTheGoldLasts) {
     EXPECT_FALSE(Find("Material0"));
     EXPECT_THAT(SpriteKeysIn("UpgradePopup"), ElementsAre("helmet01"));
     Upgrade();
+    EXPECT_EQ(Offer(), "2>3 0/70 for 70");
+    EXPECT_EQ(UpgradeButton(), "off, grey");
     Upgrade();
     EXPECT_EQ(Gold(), 1);
     EXPECT_EQ(TextOf("SlotWeapon1/Level"), "1");
@@ -200,6 +214,8 @@ TEST_F(ItemUpgrade, AWeaponStopsAtTheTopLevel) {
     Upgrade();
     Upgrade();
     EXPECT_EQ(Offer(), "30>MAX 0/MAX for MAX");
+    EXPECT_EQ(Bar(), 0);
+    EXPECT_EQ(UpgradeButton(), "off, grey");
     EXPECT_THAT(TextsUnder("Values"), ElementsAre("26.5"));
     EXPECT_EQ(Gold(), 998'080);
 }
