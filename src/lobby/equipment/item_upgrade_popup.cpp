@@ -34,6 +34,7 @@ void ItemUpgradePopup::SetUpgradeData(const EquipData& data) {
     MarkTile(data, &ItemBox::SetSelected, true);
     if (IsWeapon(data.type)) {
         _currentUpgradeTargetBox->SetEquipDataForWPs(data, data.type);
+        ClearUpList();  // A weapon takes no materials.
     } else {
         _currentUpgradeTargetBox->SetEquipData(data);
     }
