@@ -20,7 +20,8 @@ constexpr float kBushRevealTime = 1.5f;
 }  // namespace
 
 void Character::OnCreate() {
-    buffChecker.OnDebuffChangeEventListener.Add([this](const BuffState& state) { buffState = state; });
+    const OnDebuffStateChangeDelegate keepState = [this](const BuffState& state) { buffState = state; };
+    buffChecker.OnDebuffChangeEventListener.Add(keepState);
 }
 
 void Character::SetData(const IngameCharacterData& data) {
