@@ -75,7 +75,8 @@ TEST_F(Movement, AKnockBackIsShortAndIgnoresASecondOne) {
     player.KnockBack(kForward, 15);
     EXPECT_TRUE(player.DisAttackable());
     RunFor(0.2f);
-    EXPECT_THAT(player.Position(), IsNear(Vector3(1.75f, 0, 0), 0.26f));
+    EXPECT_THAT(player.Position(), IsNear(Vector3(1.5f, 0, 0), 0.001f))
+        << "three steps of 15 / 30, all to the right";
     EXPECT_FALSE(player.DisAttackable());
 }
 
