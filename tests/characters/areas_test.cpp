@@ -33,7 +33,11 @@ TEST_P(EveryArea, ActsOnThoseInsideButTheThrowerAndLeavesNothingBehind) {
 
     EXPECT_EQ(Lost(victim), area.damage);
     EXPECT_EQ(victim.buffState.contains(area.effect), area.effect != BuffType::NONE);
-    EXPECT_EQ(victim.Position().x > inside.x + 1, area.pushes);
+    if (area.pushes) {
+        EXPECT_NEAR(victim.Position().x, inside.x + 1.5f, 0.001f);  // three steps of 15 / 30 straight out
+    } else {
+        EXPECT_LT(victim.Position().x, inside.x + 1);
+    }
     for (const Character* spared : {&player, &onlooker}) {
         EXPECT_EQ(Lost(*spared), 0);
         EXPECT_THAT(spared->buffState, IsEmpty());
@@ -137,6 +141,31 @@ TEST_F(Areas, ALastingEffectClingsToThoseWhoLeaveUntilTheAreaEnds) {
     TogglePause();
     RunFor(1.1f);
     EXPECT_FALSE(enemy.IsSlow());
+}
+
+// The sphere's radius is half the effect range, and a fighter is in as soon as its own hit trigger touches
+// it.
+TEST_F(Areas, ALastingAreaReachesAsFarAsHalfItsEffectRange) {
+    Character& player = Player("Wormi", [](CharacterData& row) { row.wp2EffectRange = 10; });
+    Character& near = Enemy(center + kRight * 4.0f);
+    Character& far = Enemy(center - kRight * 6.0f);
+    ThrowAndLand(player, center);
+    RunFor(0.2f);
+    EXPECT_TRUE(near.IsSlow());
+    EXPECT_FALSE(far.IsSlow());
+}
+
+TEST_F(Areas, ALastingAreaThrownAgainActsAgainOnThoseItHeldBefore) {
+    Character& player = Player("Wormi");
+    Character& enemy = Enemy(inside);
+    for (int throwing = 0; throwing < 2; ++throwing) {
+        ThrowAndLand(player, center);
+        RunFor(0.2f);
+        EXPECT_TRUE(enemy.IsSlow()) << throwing;
+        RunFor(3);
+        EXPECT_FALSE(enemy.IsSlow()) << throwing;
+        RunFor(2);  // till the throw has reloaded
+    }
 }
 
 TEST_F(Areas, AlsSapHoldsOnlyThoseWhoStandInIt) {

@@ -59,7 +59,7 @@ class TinyProject(unittest.TestCase):
         self.assertIn("4 known or accepted, 0 to try", output)
         self.assertEqual(self.counts(output)["accepted"], 1)
         self.assertIn("1  the pile never shrinks in play", output)
-        self.assertRegex(output, r"accepted list, line 3: .*size \*= 2; matches no line")
+        self.assertRegex(output, r"accepted list accepted:3: .*size \*= 2; matches no line")
 
         # A changed line is tried afresh, and its old fate is forgotten.
         rules = self.root / "src/rules/rules.cpp"
