@@ -143,8 +143,7 @@ TEST_F(Areas, ALastingEffectClingsToThoseWhoLeaveUntilTheAreaEnds) {
     EXPECT_FALSE(enemy.IsSlow());
 }
 
-// The sphere's radius is half the effect range, and a fighter is in as soon as its own hit trigger touches
-// it.
+// The sphere's radius is half the effect range; a fighter is in once its own hit trigger touches it.
 TEST_F(Areas, ALastingAreaReachesAsFarAsHalfItsEffectRange) {
     Character& player = Player("Wormi", [](CharacterData& row) { row.wp2EffectRange = 10; });
     Character& near = Enemy(center + kRight * 4.0f);
