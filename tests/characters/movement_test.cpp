@@ -17,7 +17,10 @@ TEST(BuffChecker, MergesItsEffectsAndReportsEachChange) {
     checker.AddBuff({2, 1, 9, BuffType::STUN}, true);
     checker.AddBuff({2, 2, 30, BuffType::CHARM}, true);
     checker.AddBuff({2, 2, 1, BuffType::BLIND}, true);
-    EXPECT_EQ(state, (BuffState{{BuffType::SLOW, 50}, {BuffType::STUN, 9}, {BuffType::CHARM, 30}}));
+    checker.AddBuff({1, 5, 20, BuffType::DOTDMG}, true);
+    EXPECT_EQ(state,
+              (BuffState{
+                  {BuffType::SLOW, 50}, {BuffType::STUN, 9}, {BuffType::CHARM, 30}, {BuffType::DOTDMG, 20}}));
 
     checker.FlowBuffTime(1);
     EXPECT_EQ(state.at(BuffType::STUN), 7);
