@@ -2,10 +2,13 @@
 #include "characters/panel/damage_text.h"
 #include "content/fighters/fighter_template.h"
 #include "core/object_pool_controller.h"
+#include "data/player_manager.h"
 #include "data/quest_controller.h"
 #include "fight.h"
+#include "match/character_spawn_controller.h"
 #include "match/game_scene.h"
 #include "platform/animation/animator.h"
+#include "platform/render/world_sprite.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -13,6 +16,27 @@ namespace thicket {
 namespace {
 
 using Life = Fight;
+
+TEST_F(Life, DuringTheCountdownEveryFighterShowsItsPanelAndGroundCircle) {
+    UseMap("enemies 1\nfirst_call 1", {{'S', {0, 0}}, {'P', {10, 10}}, {'Z', {0, -5}}});
+    OpenMatch("Als");
+    RunFor(1);
+    ASSERT_FALSE(GameScene::IsPlayGame());
+    const std::vector<Character*> fighters = CharacterSpawnController::Instance()->Fighters();
+    ASSERT_THAT(fighters, SizeIs(2));
+    for (const Character* fighter : fighters) {
+        EXPECT_TRUE(fighter->_infoPanel->IsActive()) << fighter->playerIdx;
+        EXPECT_TRUE(fighter->playerColorCircle->IsActive()) << fighter->playerIdx;
+    }
+}
+
+TEST_F(Life, ThePlayersPanelShowsTheNicknameAndAnEnemysItsFightersName) {
+    PlayerManager::Instance().SetNickName("Fox");
+    const Character& player = Player("Als");
+    const Character& enemy = Enemy({3, 0, 0}, "Lia");
+    EXPECT_EQ(player._infoPanel->nameText->text, "Fox");
+    EXPECT_EQ(enemy._infoPanel->nameText->text, "Lia");
+}
 
 TEST_F(Life, DamageIsRoundedDownShownAndRecordedForThePlayer) {
     Character& player = Player("Als");
@@ -121,6 +145,7 @@ TEST_F(Life, AFallenFighterLiesForASecondAndCanBeRevived) {
     enemy.SetActive(true);
     enemy.Revive();
     enemy.Hit(player.playerIdx, 10);
+    EXPECT_FLOAT_EQ(enemy._infoPanel->hpFillImage->fillAmount, 1);
     RunFor(1.2f);
     EXPECT_TRUE(IsShown(enemy));
     enemy.Hit(player.playerIdx, 7);
@@ -145,6 +170,8 @@ TEST_F(Life, TheTrainingDummyLogsItsEffectsAndRefillsEvenInAPause) {
     RunFor(3.1f);
     EXPECT_EQ(dummy.hp, 1000);
     EXPECT_EQ(dummy._infoPanel->curHpText->text, "1000");
+    EXPECT_FLOAT_EQ(dummy._infoPanel->hpFillImage->fillAmount, 1);
+    EXPECT_THAT(Numbers(dummy), IsEmpty()) << "though the pause holds them up";
     EXPECT_FALSE(dummy.IsSlow());
 
     dummy.Hit(0, 5000);

@@ -1,5 +1,6 @@
 #include "core/particle.h"
 #include "fight.h"
+#include "match/character_spawn_controller.h"
 #include "platform/animation/animator.h"
 
 namespace thicket {
@@ -174,6 +175,14 @@ TEST_F(Movement, NothingGivesAwayAnEnemyInABushUntilItAttacks) {
     EXPECT_TRUE(IsShown(enemy));
     RunFor(0.3f);
     EXPECT_FALSE(IsShown(enemy));
+}
+
+TEST_F(Movement, TheDustUnderAWalkerSettlesWhenTheMatchIsOver) {
+    Character& player = Player("Als");
+    Walk(player, kForward, 0.2f);
+    CharacterSpawnController::Instance()->Fighters().back()->Hit(kHp);
+    Walk(player, kForward, 1);
+    EXPECT_EQ(PlayingParticles("dust"), 0);
 }
 
 struct Cover {

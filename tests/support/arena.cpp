@@ -57,13 +57,17 @@ void Arena::UseMap(std::string_view header, const std::vector<std::pair<char, Ve
     Restart();
 }
 
-Character& Arena::SpawnPlayer(std::string_view name, const Tweak& tweak) {
+void Arena::OpenMatch(std::string_view name) {
     SaveProfileWithFighter(RowOf(name).number);
     LocalizeController::Create();
     RegisterScenes();
     SceneChanger::Instance().nextScene = SceneIndex::MainPlay_Forest;
     SceneChanger::Instance().ChangeNextScene();
     RunFrames(2);
+}
+
+Character& Arena::SpawnPlayer(std::string_view name, const Tweak& tweak) {
+    OpenMatch(name);
     WaitForPlay(*this);
 
     Character& player = *CharacterSpawnController::Instance()->Fighters().at(kPlayerIdx);

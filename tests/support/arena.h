@@ -24,6 +24,8 @@ protected:
 
     // Starts the match and skips its countdown. The fighter stands at the origin, facing +z.
     Character& SpawnPlayer(std::string_view name, const Tweak& tweak = {});
+    void OpenMatch(
+        std::string_view name);  // Leaves it at the start of its countdown, on the table's numbers.
 
     // It stands still, unless its controller is enabled. The last one's fall ends the match.
     Character& SpawnEnemy(std::string_view name, Vector3 position, const Tweak& tweak = {});
