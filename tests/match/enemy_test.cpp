@@ -5,6 +5,7 @@
 #include "match/character_spawn_controller.h"
 #include "match/game_scene.h"
 #include "platform/lists.h"
+#include "platform/render/world_sprite.h"
 #include "support/arena.h"
 
 namespace thicket {
@@ -125,6 +126,60 @@ TEST_F(Enemies, SensorNoticesWithinWeaponRangeAndLosesAtEighteenOrInCover) {
     EXPECT_TRUE(sensesAt(5));
     player.isVisible = false;
     EXPECT_FALSE(sensesAt(5));
+}
+
+TEST_F(Enemies, SensorMindsOthersShotsNearerThanFiveOnTheGround) {
+    Character& player = SpawnPlayer("Ari", SlowShooter);
+    const Character& owner = SpawnEnemy("Ari", {0, 0, 10}, Marksman);
+    const AISensor sensor(owner);
+    player.QuickShoot({10, 0, 0});
+    DefaultBullet& shot = *InFlight().at(0);
+    const auto mindsAt = [&](float distance) {
+        shot.SetPosition(owner.Position() + kRight * distance);
+        return Contains(sensor.CurrentInRangeBulletList(), &shot);
+    };
+    EXPECT_TRUE(mindsAt(4.9f));
+    EXPECT_FALSE(mindsAt(5));
+    EXPECT_FALSE(mindsAt(5.5f));
+}
+
+// Red under a foe, on the ground and on the minimap, mint under the player.
+TEST_F(Enemies, FoeIsRingedInItsOwnColour) {
+    const Character& player = SpawnPlayer("Als");
+    const Character& enemy = SpawnEnemy("Ari", {3, 0, 0});
+    RunFrames();
+    EXPECT_EQ(enemy.playerColorCircle->color, Color::Hex(0xFC3103));
+    EXPECT_EQ(enemy.minimapIconRenderer->color, Color::Hex(0xFC3103));
+    EXPECT_EQ(player.playerColorCircle->color, Color::Hex(0x16FED7));
+}
+
+// At 30 frames a second and a speed of 4, a step is 0.133 long, and the enemy stands within one and a half.
+TEST_F(Enemies, EnemyStandsWithinAStepAndAHalfOfWhereItGoes) {
+    SpawnPlayer("Als", Sturdy);
+    EnemyCtrl& mind = MindOf(SpawnEnemy("Ari", {0, 0, 5}, Marksman));
+    RunFrames();
+    for (const auto& [distance, step] : {std::pair{0.19f, 0.0f}, {0.21f, 4.0f / 30}}) {
+        mind.character->SetPosition({0, 0, 5});
+        mind.Move({distance, 0, 5});
+        EXPECT_NEAR(mind.Position().x, step, 0.001f) << distance << " off";
+    }
+}
+
+// A long frame and a short one: the first tick takes its time for two short ones, 0.06 s, and a weapon that
+// starts a tenth of a second short of its reload is not ready yet.
+TEST_F(Enemies, FirstShotAndThrowWaitATenthOfASecondOfTicks) {
+    SpawnPlayer("Als", Sturdy);
+    MindOf(SpawnEnemy("Ari", {3, 0, 0}, [](CharacterData& row) {
+        Sentry(row);
+        row.wp2Range = 5;
+    })).SetEnabled(true);
+    engine->Frame(0.08f);
+    engine->Frame(0.03f);
+    EXPECT_THAT(InFlight(), testing::IsEmpty());
+    EXPECT_EQ(Find("GPL"), nullptr);
+    RunFrames(kFramesToATick);
+    EXPECT_THAT(InFlight(), testing::SizeIs(2)) << "a shot and a throw";
+    EXPECT_NE(Find("GPL"), nullptr);
 }
 
 TEST_F(Enemies, LoneTargetIsCircledAndShotAtUntilTheEnemyIsHurtAndRuns) {
