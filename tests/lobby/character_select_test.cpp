@@ -70,6 +70,8 @@ TEST_F(CharacterSelect, OpensOnTheCurrentFighterWhoStepsForward) {
     RunFor(2);
     ExpectAtRestOn("Bency");
     EXPECT_EQ(TextOf("SubWeapon/Description"), LocalText(Player().CurrentCharacterData().subExpLocalCode));
+    EXPECT_EQ(TextOf("TopBar/Title"), "Fighters");
+    EXPECT_EQ(TextOf("Select/Label"), "SELECT");
 }
 
 TEST_F(CharacterSelect, DragCarriesTheFighterWithTheFingerAndSelectsTheNextOne) {
@@ -165,7 +167,8 @@ TEST_F(CharacterSelect, UnownedFighterIsDarkUnknownAndRefusesBothButtons) {
     Open();
     Tap("NextFighter");
     RunFor(1);
-    EXPECT_FLOAT_EQ(Element("Ari").FindAllInTree<MeshRenderer>().back()->material.color.r, 0.1f);
+    EXPECT_EQ(Element("Ari").FindAllInTree<MeshRenderer>().back()->material.color,
+              (Color{0.1f, 0.1f, 0.1f, 1}));
     for (const char* label : {"NamePlate/Name", "Health/Value", "Skill/Description"}) {
         EXPECT_EQ(TextOf(label), "???");
     }
@@ -288,17 +291,29 @@ TEST_F(CharacterSelect, EachStatGrowsWithItsOwnLevel) {
     EXPECT_EQ(TextOf("Damage/Value"), "47.5(" + Green("+ 5") + " / " + Green("x 4") + ")\n10.5");
 }
 
-TEST_F(CharacterSelect, CardHandlersUnlockCountAndClear) {
-    Open();
-    Tap("NextFighter");
-    RunFor(1);
-    CharacterSelectScene& screen = *CharacterSelectScene::Instance();
+TEST_F(CharacterSelect, CardHandlersUnlockCountAndClearAndSaveEachTime) {
+    const auto openOnAri = [&]() -> CharacterSelectScene& {
+        Open();
+        Tap("NextFighter");
+        RunFor(1);
+        return *CharacterSelectScene::Instance();
+    };
+    CharacterSelectScene& screen = openOnAri();
     screen.OnTouchClearCardButton();
     for (int card = 0; card < 3; ++card) screen.OnTouchAddCardButton();
     EXPECT_EQ(TextOf("NamePlate/Name"), "Ari");
     EXPECT_EQ(TextOf("CardCount/Amount"), "2");
-    screen.OnTouchClearCardButton();
+
+    Restart();
+    EnterMenu();
+    EXPECT_TRUE(Player().IsOwnCharacter("1002"));
+    EXPECT_EQ(Player().GetCharacterCardCount("1002"), 2);
+    openOnAri().OnTouchClearCardButton();
     EXPECT_EQ(TextOf("CardCount/Amount"), "0");
+
+    Restart();
+    EnterMenu();
+    EXPECT_EQ(Player().GetCharacterCardCount("1002"), 0);
 }
 
 TEST_F(CharacterSelect, FighterWithoutAModelIsLeftOutAndTheCurrentOneIsStillCentred) {
