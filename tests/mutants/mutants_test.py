@@ -33,9 +33,9 @@ class TinyProject(unittest.TestCase):
         return result.returncode, result.stdout + result.stderr
 
     def counts(self, output):
-        row = re.search(r"^src/rules/rules\.cpp\s+(\d+)\s+(\d+)\s+(\d+)\s+(\d+)\s+(\d+)\s+(\d+)$", output, re.M)
+        row = re.search(r"^src/rules/rules\.cpp\s+(\d+)\s+(\d+)\s+(\d+)\s+(\d+)\s+(\d+)\s+(\d+)\s+(\d+)$", output, re.M)
         self.assertIsNotNone(row, output)
-        names = ("made", "caught", "survived", "accepted", "uncompiled", "unchanged")
+        names = ("made", "caught", "survived", "accepted", "uncompiled", "unchanged", "untried")
         return dict(zip(names, map(int, row.groups())))
 
     def test_each_fate_is_met_reported_and_kept_for_the_next_run(self):
@@ -43,7 +43,7 @@ class TinyProject(unittest.TestCase):
         code, output = self.mutants("--all")
         self.assertEqual(code, 1, output)
         self.assertEqual(self.counts(output),
-                         {"made": 4, "caught": 1, "survived": 1, "accepted": 0, "uncompiled": 1, "unchanged": 1})
+                         {"made": 4, "caught": 1, "survived": 1, "accepted": 0, "uncompiled": 1, "unchanged": 1, "untried": 0})
         self.assertIn("src/rules/rules.cpp:19: survived", output)
         self.assertIn("before: size -= kStep;", output)
         self.assertIn("after:  size += kStep;", output)
