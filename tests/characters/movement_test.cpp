@@ -1,7 +1,9 @@
+#include "characters/panel/char_info_panel.h"
 #include "core/particle.h"
 #include "fight.h"
 #include "match/character_spawn_controller.h"
 #include "platform/animation/animator.h"
+#include "platform/render/world_sprite.h"
 
 namespace thicket {
 namespace {
@@ -158,13 +160,18 @@ TEST_F(Movement, AShotsAnimationFollowsTheGaitAndPlaysToItsEnd) {
 TEST_F(Movement, NothingGivesAwayAnEnemyInABushUntilItAttacks) {
     Player("Als");
     Character& enemy = Enemy({3, 0, 0}, "Ari");
+    // The model, the panel, the ground circle and the minimap dot.
+    const auto shown = [&enemy] {
+        return std::vector<bool>{IsShown(enemy), enemy._infoPanel->IsActive(),
+                                 enemy.playerColorCircle->IsActive(), enemy.minimapIconRenderer->IsActive()};
+    };
     Walk(enemy, kForward, 0.2f);
     EXPECT_EQ(PlayingParticles("dust"), 1);
 
     enemy.isBush = true;
     Afflict(enemy, BuffType::SLOW, 9, 50);
     Walk(enemy, kForward, 1);
-    EXPECT_FALSE(IsShown(enemy));
+    EXPECT_THAT(shown(), testing::Each(false));
     EXPECT_FALSE(enemy._slowEffectParticle->IsActive());
     EXPECT_EQ(PlayingParticles("dust"), 0);
 
@@ -172,9 +179,20 @@ TEST_F(Movement, NothingGivesAwayAnEnemyInABushUntilItAttacks) {
     RunFor(1);
     enemy.Throw();
     RunFor(1.4f);
-    EXPECT_TRUE(IsShown(enemy));
+    EXPECT_THAT(shown(), testing::Each(true));
     RunFor(0.3f);
-    EXPECT_FALSE(IsShown(enemy));
+    EXPECT_THAT(shown(), testing::Each(false));
+}
+
+TEST_F(Movement, AWalkerRaisesNoDustInAPause) {
+    Character& player = Player("Als");
+    Walk(player, kForward, 0.2f);
+    TogglePause();
+    Walk(player, kForward, 1);
+    EXPECT_EQ(PlayingParticles("dust"), 0);
+    TogglePause();
+    Walk(player, kForward, 0.2f);
+    EXPECT_EQ(PlayingParticles("dust"), 1);
 }
 
 TEST_F(Movement, TheDustUnderAWalkerSettlesWhenTheMatchIsOver) {
