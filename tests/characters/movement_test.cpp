@@ -157,6 +157,17 @@ TEST_F(Movement, AShotsAnimationFollowsTheGaitAndPlaysToItsEnd) {
     EXPECT_TRUE(animator.IsPlaying("Idle"));
 }
 
+TEST_F(Movement, AStunHoldsTheGaitItCaughtTheFighterIn) {
+    Character& player = Player("Als");
+    Walk(player, kForward, 0.2f);
+    Afflict(player, BuffType::STUN, 0.5f);
+    player.Stop();
+    RunFor(0.4f);
+    EXPECT_TRUE(player.animator->IsPlaying("Run"));
+    RunFor(0.2f);
+    EXPECT_TRUE(player.animator->IsPlaying("Idle"));
+}
+
 TEST_F(Movement, NothingGivesAwayAnEnemyInABushUntilItAttacks) {
     Player("Als");
     Character& enemy = Enemy({3, 0, 0}, "Ari");
