@@ -160,6 +160,7 @@ TEST_F(Movement, AShotsAnimationFollowsTheGaitAndPlaysToItsEnd) {
 TEST_F(Movement, AStunHoldsTheGaitItCaughtTheFighterIn) {
     Character& player = Player("Als");
     Walk(player, kForward, 0.2f);
+    EXPECT_TRUE(player.animator->IsPlaying("Run"));
     Afflict(player, BuffType::STUN, 0.5f);
     player.Stop();
     RunFor(0.4f);
