@@ -80,6 +80,17 @@ protected:
         return mind;
     }
 
+    // Twelve sentries 3 round the player, each in sight of the player and of the others.
+    std::vector<EnemyCtrl*> UnleashRingOfSentries() {
+        std::vector<EnemyCtrl*> minds;
+        for (int sentry = 0; sentry < 12; ++sentry) {
+            const Vector3 place = AngleAxis(30.0f * static_cast<float>(sentry), kUp) * kForward * 3.0f;
+            minds.push_back(&MindOf(SpawnEnemy("Ari", place, Sentry)));
+            minds.back()->SetEnabled(true);
+        }
+        return minds;
+    }
+
     // Not taking up the new destination, as in danger.
     static bool HoldsToItsWay(const EnemyCtrl& mind) { return mind.moveToLoc != mind.destination; }
 
@@ -165,6 +176,20 @@ TEST_F(Enemies, EnemyStandsWithinAStepAndAHalfOfWhereItGoes) {
     }
 }
 
+// With nobody in sight, after its first wander, it walks to the patrol point at (10.5, 10.5) in the wide
+// zone.
+TEST_F(Enemies, EnemyWalksAtItsFullSpeedOnEveryFrame) {
+    SpawnUnseenPlayer().SetPosition({15, 0, -15});
+    const EnemyCtrl& mind = Unleash({0.5f, 0, 0.5f});
+    RunFrames();
+    GameScene::Instance()->_suddenDeath->_suddenDeathCircle->SetLocalScale(Vector3(40));
+    RunFor(3.5f);
+    ASSERT_THAT(mind.destination, IsNear(Vector3(10.5f, 0, 10.5f), 0.01f));
+    const Vector3 from = mind.Position();
+    RunFrames(30);
+    EXPECT_NEAR(Distance(mind.Position(), from), 4, 0.001f) << "a second at a speed of 4";
+}
+
 // A long frame and a short one: the first tick takes its time for two short ones, 0.06 s, and a weapon that
 // starts a tenth of a second short of its reload is not ready yet.
 TEST_F(Enemies, FirstShotAndThrowWaitATenthOfASecondOfTicks) {
@@ -194,6 +219,41 @@ TEST_F(Enemies, LoneTargetIsCircledAndShotAtUntilTheEnemyIsHurtAndRuns) {
     RunFor(1);
     EXPECT_EQ(mind.CurrentMode(), Mode::Runaway);
     EXPECT_GT(Length(mind.Position()), 5.5f);
+}
+
+// Each draws its own share of its hit points, from a fifth to a half, at or below which it runs.
+TEST_F(Enemies, EachEnemyRunsAtItsOwnShareOfItsHitPoints) {
+    SpawnPlayer("Als", Sturdy);
+    const std::vector<EnemyCtrl*> minds = UnleashRingOfSentries();
+    RunFor(0.5f);
+    const auto runningAt = [&minds](int hp) {
+        for (EnemyCtrl* mind : minds) mind->character->hp = hp;
+        return std::ranges::count_if(
+            minds, [](const EnemyCtrl* mind) { return mind->CurrentMode() == Mode::Runaway; });
+    };
+    EXPECT_EQ(runningAt(1900), 12);
+    const auto some = runningAt(3500);
+    EXPECT_GT(some, 0);
+    EXPECT_LT(some, 12);
+    EXPECT_EQ(runningAt(5100), 0);
+}
+
+// Each draws its own share, from 15 % to 30 %, below which a fighter near it is worth a chase.
+TEST_F(Enemies, EachEnemyChasesSomeoneWeakerThanItsOwnShareOfHitPoints) {
+    Character& player = SpawnPlayer("Als", Sturdy);
+    const std::vector<EnemyCtrl*> minds = UnleashRingOfSentries();
+    const auto chasingAt = [&](int hp) {
+        player.hp = hp;
+        RunFor(0.2f);
+        return std::ranges::count_if(
+            minds, [](const EnemyCtrl* mind) { return mind->CurrentMode() == Mode::Chase; });
+    };
+    // A chase, once started, goes on: so from the strongest to the weakest.
+    EXPECT_EQ(chasingAt(3100), 0);
+    const auto some = chasingAt(2250);
+    EXPECT_GT(some, 0);
+    EXPECT_LT(some, 12);
+    EXPECT_EQ(chasingAt(1400), 12);
 }
 
 TEST_F(Enemies, WeakFighterIsChasedThenSearchedForThenGivenUp) {
@@ -371,6 +431,22 @@ TEST_F(Enemies, ThrowAtSomeoneJustBeyondReachLandsAtTheFullThrowRange) {
     }
 }
 
+// It shoots 7 far, so it has seen the player at 7 and shot once; farther off it only aims, up to 2 beyond.
+TEST_F(Enemies, EnemyTakesAimAtSomeoneUpToTwoBeyondItsReach) {
+    Character& player = SpawnPlayer("Als", Sturdy);
+    const Character& enemy = SpawnEnemy("Ari", {7, 0, 0}, Sentry);
+    MindOf(enemy).SetEnabled(true);
+    RunFrames(kFramesToATick);
+    ASSERT_THAT(InFlight(), testing::SizeIs(1));
+    for (const auto& [distance, aims] : {std::pair{9.5f, false}, {8.5f, true}}) {
+        player.SetPosition({7 - distance, 0, 0});
+        RunFor(0.3f);
+        EXPECT_EQ(enemy.currentAttackInput == AttackInputType::AIM, aims) << distance << " off";
+        EXPECT_THAT(enemy._attackRangeVector, IsNear(aims ? Vector3(-distance, 0, 0) : kZero, 0.001f))
+            << distance << " off";
+    }
+}
+
 TEST_F(Enemies, EnemiesFightEachOther) {
     SpawnUnseenPlayer().SetPosition({-15, 0, -15});
     const Character& first = *Unleash({3, 0, 0}).character;
@@ -389,6 +465,17 @@ TEST_F(Enemies, PauseDoesNotReloadTheirWeapons) {
     TogglePause();
     RunFor(0.6f);
     EXPECT_EQ(player.hp, 9990);
+}
+
+TEST_F(Enemies, EnemiesStandStillOnceTheMatchIsOver) {
+    Character& player = SpawnPlayer("Als", Sturdy);
+    const EnemyCtrl& mind = Unleash({6, 0, 0});
+    RunFor(1);
+    player.Hit(1, 1e5f);
+    ASSERT_EQ(GameScene::State(), GameState::GameOver);
+    const Vector3 place = mind.Position();
+    RunFor(1);
+    EXPECT_EQ(mind.Position(), place);
 }
 
 TEST_F(Enemies, PatrolFindsItsWayRoundWallsAndKeepsToTheClosingZone) {
