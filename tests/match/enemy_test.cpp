@@ -431,19 +431,38 @@ TEST_F(Enemies, ThrowAtSomeoneJustBeyondReachLandsAtTheFullThrowRange) {
     }
 }
 
-// It shoots 7 far, so it has seen the player at 7 and shot once; farther off it only aims, up to 2 beyond.
-TEST_F(Enemies, EnemyTakesAimAtSomeoneUpToTwoBeyondItsReach) {
-    Character& player = SpawnPlayer("Als", Sturdy);
-    const Character& enemy = SpawnEnemy("Ari", {7, 0, 0}, Sentry);
-    MindOf(enemy).SetEnabled(true);
-    RunFrames(kFramesToATick);
-    ASSERT_THAT(InFlight(), testing::SizeIs(1));
-    for (const auto& [distance, aims] : {std::pair{9.5f, false}, {8.5f, true}}) {
-        player.SetPosition({7 - distance, 0, 0});
+// It shoots 7 far and aims up to 2 beyond, between its shots. It has shot at the player once, as it came in
+// sight, and then the player stands that far off.
+TEST_F(Enemies, EnemyTakesAimAtSomeoneUpToTwoBeyondItsReachBetweenShots) {
+    struct Aim {
+        const char* why;
+        float distance;
+        float throwRange;
+        bool aims;
+    };
+    // A throw that reloads as fast as the shot comes with it, and then the enemy waits for the throw.
+    const Aim aims[] = {{"within reach", 6, -1, true},
+                        {"1.5 beyond", 8.5f, -1, true},
+                        {"2.5 beyond", 9.5f, -1, false},
+                        {"throwing with each shot", 4, 5, false}};
+    for (const auto& [why, distance, throwRange, isAiming] : aims) {
+        Restart();
+        Character& player = SpawnPlayer("Als", Sturdy);
+        const float start = std::min(distance, 7.0f);
+        const Character& enemy = SpawnEnemy("Ari", {start, 0, 0}, [throwRange](CharacterData& row) {
+            Sentry(row);
+            row.wp2Range = throwRange;
+            row.wp2Reload = 1;
+            row.wp2Damage = 0;
+        });
+        MindOf(enemy).SetEnabled(true);
+        RunFrames(kFramesToATick);
+        ASSERT_THAT(InFlight(), testing::Not(testing::IsEmpty())) << why;
+        player.SetPosition({start - distance, 0, 0});
         RunFor(0.3f);
-        EXPECT_EQ(enemy.currentAttackInput == AttackInputType::AIM, aims) << distance << " off";
-        EXPECT_THAT(enemy._attackRangeVector, IsNear(aims ? Vector3(-distance, 0, 0) : kZero, 0.001f))
-            << distance << " off";
+        EXPECT_EQ(enemy.currentAttackInput == AttackInputType::AIM, isAiming) << why;
+        EXPECT_THAT(enemy._attackRangeVector, IsNear(isAiming ? Vector3(-distance, 0, 0) : kZero, 0.001f))
+            << why;
     }
 }
 
