@@ -11,6 +11,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/world_sprite.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/image.h"
 #include "support/lobby_test.h"
 
 namespace thicket {
@@ -173,7 +174,9 @@ TEST_F(CharacterSelect, UnownedFighterIsDarkUnknownAndRefusesBothButtons) {
         EXPECT_EQ(TextOf(label), "???");
     }
     EXPECT_EQ(TextOf("Requirement"), "");
+    EXPECT_EQ(TextOf("CardCount/Amount"), "0");  // Without so much as a card entry.
     EXPECT_NE(Find("Locked"), nullptr);
+    EXPECT_EQ(Find("TopLevel"), nullptr);
     EXPECT_FALSE(CanPress("Select"));
 
     Tap("Select");
@@ -182,6 +185,25 @@ TEST_F(CharacterSelect, UnownedFighterIsDarkUnknownAndRefusesBothButtons) {
     EXPECT_EQ(CurrentScene(), SceneIndex::CharacterSelect);
     EXPECT_EQ(Player().CurrentCharacterID(), "1001");
     EXPECT_EQ(Player().InfoArgs().gold, gold);
+}
+
+TEST_F(CharacterSelect, PicturesShowTheCentredFighterAndDarkenAnUnownedOnesAbilities) {
+    const auto expectPicturesOf = [](const std::string& name, Color tint) {
+        SCOPED_TRACE(name);
+        const std::pair<const char*, const char*> icons[] = {
+            {"MainWeapon/Icon", "primary_"}, {"SubWeapon/Icon", "secondary_"}, {"Skill/Icon", "skill_"}};
+        for (const auto& [path, prefix] : icons) {
+            const Image& icon = Element(path).Get<Image>();
+            EXPECT_EQ(icon.sprite != nullptr ? icon.sprite->Name() : "", prefix + name) << path;
+            EXPECT_EQ(icon.color, tint) << path;
+        }
+        EXPECT_EQ(Element("Progress/Card").Get<Image>().sprite->Name(), "card_" + name);
+    };
+    Open("1005");
+    expectPicturesOf("bency", Color::White);
+    Tap("NextFighter");
+    RunFor(1);
+    expectPicturesOf("doogie", Color::Hex(0x282828));
 }
 
 TEST_F(CharacterSelect, FastTapsBuyOnlyTheLevelsThatArePaidFor) {
@@ -239,10 +261,12 @@ TEST_F(CharacterSelect, LevellingEndsAtThirty) {
     Data().Option().Language = SystemLanguage::Korean;
     Open();
     EXPECT_EQ(TextOf("Requirement"), "레벨업 필요 수치 - 카드: 62, 코인: 2750");
+    EXPECT_EQ(Find("TopLevel"), nullptr);
     Tap("LevelUp");
     EXPECT_EQ(TextOf("FighterLevel"), "30");
     EXPECT_EQ(TextOf("Requirement"), "");
     EXPECT_NE(Find("TopLevel"), nullptr);
+    EXPECT_EQ(Find("Locked"), nullptr);
     EXPECT_FALSE(CanPress("LevelUp"));
 }
 
