@@ -49,7 +49,9 @@ protected:
     // before may still stand forward, but never further than a step.
     static void ExpectAtRestOn(const std::string& name) {
         EXPECT_EQ(TextOf("NamePlate/Name"), name);
+        const float height = Element("Roster").Children().front()->Position().y;
         for (const auto& model : Element("Roster").Children()) {
+            EXPECT_NEAR(model->Position().y, height, 0.001f) << model->Name();
             const bool isChosen = model->Name() == name;
             if (isChosen) {
                 EXPECT_NEAR(model->Position().z, kStep, 0.001f);
@@ -131,6 +133,15 @@ TEST_F(CharacterSelect, FighterWhoLeavesTheCentreKeepsItsStepUntilTheNextDragBeg
         RunFor(2);
         Tap("Home");
     }
+}
+
+TEST_F(CharacterSelect, FighterCaughtAndLetGoWhileSteppingForwardStepsOnlyOnce) {
+    Open();
+    Hold(0, kOnTheRing);
+    Move(0, kOnTheRing - Vector2(20, 0));
+    Lift(0, kOnTheRing - Vector2(20, 0));
+    RunFor(2);
+    ExpectAtRestOn("Als");
 }
 
 TEST_F(CharacterSelect, InfoStaysHiddenWhenTheRingIsCaughtWhileCoasting) {
