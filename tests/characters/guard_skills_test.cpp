@@ -143,6 +143,15 @@ TEST_F(GuardSkills, BebeesBarrierStopsShotsAndWalkersForFiveSeconds) {
     EXPECT_EQ(Lost(bebee), kShot);
 }
 
+// At a skill power of 2 it is 2.4 units wide.
+TEST_F(GuardSkills, BebeesBarrierLetsPassWhoWalksBesideIt) {
+    Character& bebee = Player("Bebee");
+    Character& beside = Enemy({1.7f, 0, -3});
+    bebee.Skill();
+    Walk(beside, kForward, 1.5f);
+    EXPECT_THAT(beside.Position(), IsNear(Vector3(1.7f, 0, 3), 0.1f));
+}
+
 TEST_F(GuardSkills, BebeesSkillCostsNothingWhenThePoolHasNoBarrier) {
     Character& bebee = Player("Bebee");
     Scenes::Root().AddChild("Empty pool").Add<ObjectPoolController>();

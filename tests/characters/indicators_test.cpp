@@ -3,6 +3,7 @@
 #include "characters/weapons/grenade_pre_location.h"
 #include "fight.h"
 #include "platform/render/line_renderer.h"
+#include "platform/render/world_sprite.h"
 
 namespace thicket {
 namespace {
@@ -16,11 +17,17 @@ protected:
         RunFrames();
     }
 
-    // Where each shown line ends.
+    // Where each shown line ends, as it is drawn. Each line must start at the muzzle.
     static std::vector<Vector3> LineEnds(const Character& fighter) {
+        const Vector3 muzzle = Flattened(fighter._mainAttackPoints.front()->Position());
         std::vector<Vector3> ends;
         for (const SceneObject* line : fighter._fwRgIndicator->_rangeObjects) {
-            if (line->IsActiveInTree()) ends.push_back(Flattened(line->ToWorld(kRight)));
+            if (!line->IsActiveInTree()) continue;
+            const auto& drawn = line->Get<WorldSprite>();
+            const Vector2 near = -drawn.pivot * drawn.size;
+            const Vector2 far = (Vector2(1) - drawn.pivot) * drawn.size;
+            EXPECT_THAT(Flattened(line->ToWorld({near.x, 0, 0})), IsNear(muzzle, 0.01f));
+            ends.push_back(Flattened(line->ToWorld({far.x, 0, 0})));
         }
         return ends;
     }
@@ -43,7 +50,9 @@ TEST_F(Indicators, TheAimLineEndsAtAWallOrTheRangeAndGoesWithTheShot) {
 
     Character& enemy = Enemy({0, 0, 5});
     Aim(enemy, AttackType::Normal, kRight);
+    Aim(enemy, AttackType::Grenade, kRight);
     EXPECT_THAT(LineEnds(enemy), IsEmpty());
+    EXPECT_FALSE(enemy._grndRgIndicator->Object().IsActiveInTree());
 }
 
 TEST_F(Indicators, ZedsLinePassesWalls) {
@@ -63,6 +72,16 @@ TEST_F(Indicators, EachLineOfAFanEndsAtItsOwnWall) {
     EXPECT_THAT(LineEnds(player),
                 ElementsAre(IsNear(Vector3(0, 0, 8.3f), 0.1f), IsNear(Vector3(-8, 0, 0.3f), 0.1f),
                             IsNear(Vector3(4, 0, 0.3f), 0.1f)));
+}
+
+// One shot of its own and one more from each of the twelve options of a full set of gear.
+TEST_F(Indicators, TheWidestFanShowsALineForEachShot) {
+    Character& player = Player("Doogie", [](CharacterData& row) {
+        row.wp1ShotCount = 13;
+        row.wp1MultyAngle = 120;
+    });
+    Aim(player, AttackType::Normal, kForward);
+    EXPECT_THAT(LineEnds(player), SizeIs(13));
 }
 
 TEST_F(Indicators, AThrowPassesAMiddleWallAndLandsShortOfAHighOneAsItsArcShows) {
