@@ -25,8 +25,18 @@ TEST_F(Sound, EffectPlayersGrowWithTheCrowdAndAreReused) {
     for (const char* name : {"SFXPlayer0", "SFXPlayer1", "SFXPlayer2"}) {
         EXPECT_EQ(Shoot().Object().Name(), name);
     }
-    RunFor(Shoot().Clip()->Seconds() + 0.1f);
+    const float clipSeconds = AudioClip::Load(Global::SOUND_SFX_SHOOT_BOLT)->Seconds();
+    RunFor(clipSeconds - 0.1f);
+    EXPECT_EQ(Shoot().Object().Name(), "SFXPlayer3") << "a player is busy until its clip is over";
+    RunFor(0.2f);
     EXPECT_EQ(Shoot().Object().Name(), "SFXPlayer0");
+}
+
+TEST_F(Sound, ANewEffectPlayerStartsItsShotOnce) {
+    const AudioSource& shot = Shoot().Object().Get<AudioSource>();
+    const std::int64_t play = shot.PlayNumber();
+    RunFrames(2);
+    EXPECT_EQ(shot.PlayNumber(), play);
 }
 
 TEST_F(Sound, EachSwitchMutesItsOwnSoundsAtOnce) {

@@ -6,6 +6,7 @@
 namespace thicket {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -153,14 +154,18 @@ TEST_F(Animation, AListenerThatPlaysAnotherStateEndsTheOldOne) {
 }
 
 TEST_F(Animation, AMalformedFileIsNamedWithItsLine) {
-    for (const std::string mistake :
-         {"then Nowhere", "use nothing", "state Idle 1", "state Run 0", "arm spin 0  0 0 0",
-          "arm move 0.5  0 0 0 | 0.2  0 0 0", "arm move 0  1 2"}) {
+    for (const std::string mistake : {"then Nowhere", "use nothing", "state Idle 1", "state Run 0",
+                                      "arm spin 0  0 0 0", "arm move 0.5  0 0 0 | 0.2  0 0 0",
+                                      "arm move 0  1 2", "arm move 0  1 2 3 4", "state Run 1 loop twice"}) {
         Install("state Idle 1\n" + mistake);
         EXPECT_THAT([] { LoadAnimationSet("test"); },
                     ThrowsMessage<FatalError>(HasSubstr("test.anim, line 2")))
             << mistake;
     }
+    Install("arm move 0  1 2 3\nstate Idle 1");
+    EXPECT_THAT(
+        [] { LoadAnimationSet("test"); },
+        ThrowsMessage<FatalError>(AllOf(HasSubstr("test.anim, line 1"), HasSubstr("must come first"))));
 }
 
 }  // namespace
