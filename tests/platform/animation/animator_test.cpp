@@ -63,6 +63,16 @@ TEST_F(Animation, TracksAddUpFromTheRestPoseAndMirrorOnAPair) {
     EXPECT_THAT(right->LocalPosition(), IsNear(Vector3(3, 4, 5), kClose)) << "the last pose is held";
 }
 
+TEST_F(Animation, ATrackHoldsItsFirstKeyUntilItsTimeAndThenGoesFromKeyToKey) {
+    Start("state Nod 1 \n armR move linear 0.5  0 2 0 | 0.75  0 6 0 | 1  0 0 0");
+    RunTenths(2);
+    EXPECT_THAT(right->LocalPosition(), IsNear(Vector3(1, 2, 0), kClose));
+    RunTenths(4);
+    EXPECT_THAT(right->LocalPosition(), IsNear(Vector3(1, 3.6f, 0), kClose));
+    RunTenths(2);
+    EXPECT_THAT(right->LocalPosition(), IsNear(Vector3(1, 4.8f, 0), kClose));
+}
+
 TEST_F(Animation, OnlyAnimatedChannelsAreWrittenAndTheyFadeBackToRest) {
     Start("state Up 1 \n armR move 0  0 4 0 \n state Rest 1 fade 0.4");
     RunTenths(1);
