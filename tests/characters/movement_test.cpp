@@ -157,6 +157,26 @@ TEST_F(Movement, AShotsAnimationFollowsTheGaitAndPlaysToItsEnd) {
     EXPECT_TRUE(animator.IsPlaying("Idle"));
 }
 
+TEST_F(Movement, AShotHoldsTheFacingAndPlaysOnThroughATouchOfTheStickAndAChangeOfGait) {
+    Character& player = Player("Ari");
+    const Animator& animator = *player.animator;
+    player.QuickShoot(kRight);
+    player.currentAttackType = AttackType::Normal;  // The stick is touched again.
+    RunFrames(2);
+    EXPECT_TRUE(animator.IsPlaying("IdleMainShoot"));
+    const float progress = animator.NormalizedTime();
+    Walk(player, kForward, kFrameSeconds);
+    EXPECT_TRUE(animator.IsPlaying("RunMainShoot"));
+    EXPECT_FLOAT_EQ(animator.NormalizedTime(), progress * 1.5f) << "a third frame of it";
+    EXPECT_THAT(player.Facing(), IsNear(kRight, 0.01f));
+
+    Walk(player, kForward, 1);
+    EXPECT_TRUE(animator.IsPlaying("Run"));
+    EXPECT_THAT(player.Facing(), IsNear(kForward, 0.01f));
+    Walk(player, kZero, 0.1f);
+    EXPECT_TRUE(animator.IsPlaying("Idle"));
+}
+
 TEST_F(Movement, AStunHoldsTheGaitItCaughtTheFighterIn) {
     Character& player = Player("Als");
     Walk(player, kForward, 0.2f);
