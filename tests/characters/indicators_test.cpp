@@ -33,6 +33,42 @@ protected:
     }
 };
 
+// A wall one unit deep and four wide, its near face at a distance ahead of a fighter that aims the way it
+// faces, with its throw point 0.3 ahead of it. The player may aim only when no high wall stands within 1 of
+// the fighter toward its throw point, nor within 2 of the throw point along the aim, however far the stick is
+// pulled.
+struct WallCase {
+    const char* name;
+    float face;
+    Layer layer;
+    float pull;
+    bool isAhead;
+    float inTheAim;  // From the throw point, or -1 where none is within 2.
+};
+
+class WallAhead : public Indicators, public testing::WithParamInterface<WallCase> {};
+
+TEST_P(WallAhead, CountsWithinOneOfTheFighterAndWithinTwoOfItsThrowPoint) {
+    const WallCase& wall = GetParam();
+    Character& player = Player("Kkomi");
+    player.SetPosition({5, 0, 0});
+    AddWall({5, wall.face + 0.5f}, {4, 1}, wall.layer);
+    player._attackRangeVector = kForward * wall.pull;
+    RunFrames();
+    EXPECT_EQ(player.CheckBaseFrontObs(), wall.isAhead);
+    EXPECT_NEAR(player.APFrontObsDistance(), wall.inTheAim, 0.001f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Indicators, WallAhead,
+                         testing::Values(WallCase{"Close", 0.8f, Layer::Obstacle_High, 1, true, 0.5f},
+                                         WallCase{"OutOfReach", 1.2f, Layer::Obstacle_High, 1, false, 0.9f},
+                                         WallCase{"FarInTheAim", 2.2f, Layer::Obstacle_High, 1, false, 1.9f},
+                                         WallCase{"BeyondTheAim", 2.5f, Layer::Obstacle_High, 1, false, -1},
+                                         WallCase{"InAHalfPulledAim", 2.2f, Layer::Obstacle_High, 0.5f, false,
+                                                  1.9f},
+                                         WallCase{"Middle", 0.8f, Layer::Obstacle_Middle, 1, false, -1}),
+                         [](const auto& wall) { return wall.param.name; });
+
 TEST_F(Indicators, TheAimLineEndsAtAWallOrTheRangeAndGoesWithTheShot) {
     Character& player = Player("Ari");
     AddWall({4.5f, 0}, {1, 4}, Layer::Obstacle_Middle);
