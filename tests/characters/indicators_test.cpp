@@ -128,6 +128,7 @@ TEST_F(Indicators, AThrowPassesAMiddleWallAndLandsShortOfAHighOneAsItsArcShows) 
     Aim(player, AttackType::Grenade, -kForward);
     EXPECT_THAT(arc.back(), IsNear(Vector3(0, 0, -6.3f), 0.01f));
     Aim(player, AttackType::Grenade, kForward);
+    EXPECT_TRUE(player._grndRgIndicator->IsActive());
     const Vector3 landing{0, 0, 4.8f};
     ASSERT_THAT(arc, SizeIs(13));
     EXPECT_THAT(arc.back(), IsNear(landing, 0.01f));

@@ -139,6 +139,16 @@ TEST_F(WeaponSkills, WingkyReloadsQuicklyThreeTimesWhileHerBowGlows) {
     EXPECT_EQ(bow, Color::White);
 }
 
+TEST_F(WeaponSkills, DooriThrowsWithoutACooldownAndWalksOffTheWayHeGoes) {
+    Character& doori = Player("Doori");
+    doori.currentAttackType = AttackType::Grenade;  // As the stick leaves them when it is let go.
+    doori._attackRangeVector = kRight;
+    doori.QuickThrow({3, 0, 0});
+    EXPECT_FALSE(StickIsCooling(1));
+    Walk(doori, kForward, 0.3f);
+    EXPECT_THAT(doori.Facing(), IsNear(kForward, 0.01f));
+}
+
 TEST_F(WeaponSkills, DooriEndsTheCooldownsOfBothSticks) {
     Character& doori = Player("Doori");
     for (const int stick : {0, 1}) {
