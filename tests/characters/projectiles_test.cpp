@@ -49,6 +49,18 @@ TEST_P(EveryFighter, RevealsItselfAndReloadsOnlyWithAHeavyShot) {
     EXPECT_EQ(StickIsCooling(1), name != "Doori");
 }
 
+TEST_P(EveryFighter, TurnsToWhatItQuicklyShootsOrThrowsAtAndKeepsNoAimAfterwards) {
+    Character& player = Player(std::string(GetParam().name));
+    player.currentAttackType = AttackType::Normal;  // As the stick leaves them when it is let go.
+    player._attackRangeVector = -kRight;
+    player.QuickShoot({0, 0, -4});
+    EXPECT_THAT(player.Facing(), IsNear(-kForward, 0.01f));
+    Walk(player, kRight, 1.5f);
+    EXPECT_THAT(player.Facing(), IsNear(kRight, 0.01f));
+    player.QuickThrow(player.Position() + kForward * 4.0f);
+    EXPECT_THAT(player.Facing(), IsNear(kForward, 0.01f));
+}
+
 INSTANTIATE_TEST_SUITE_P(Roster, EveryFighter, testing::ValuesIn(Roster().begin(), Roster().end()),
                          [](const auto& kit) { return std::string(kit.param.name); });
 
