@@ -54,8 +54,10 @@ TEST_F(Chests, AllOfAPaidChestIsSavedInTheFrameThatOpensIt) {
 }
 
 TEST_F(Chests, TapRevealsTheTilesAndTheNextChestShowsOnlyItsOwn) {
+    const auto pictured = [] { return Element("ChestReward/Box/Chest").Get<Image>().sprite; };
     EnterMenuWithKeys(5, 5);
     Tap("NormalChest");
+    EXPECT_EQ(pictured(), Sprite::Load("chest1"));
     EXPECT_EQ(Find("MainCamera"), nullptr);
     EXPECT_EQ(Find("Accept"), nullptr);
     Press(Key::Back);
@@ -72,6 +74,7 @@ TEST_F(Chests, TapRevealsTheTilesAndTheNextChestShowsOnlyItsOwn) {
     EXPECT_EQ(TextOf("Gold/Amount"), "120");
 
     Tap("RareChest");
+    EXPECT_EQ(pictured(), Sprite::Load("chest2"));
     Tap("ChestReward/Box");
     EXPECT_EQ(TileCount(), 1U);
     EXPECT_EQ(TextOf("CardTile/Count"), "+3");
