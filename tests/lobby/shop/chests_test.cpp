@@ -62,6 +62,7 @@ TEST_F(Chests, TapRevealsTheTilesAndTheNextChestShowsOnlyItsOwn) {
     EXPECT_EQ(Find("Accept"), nullptr);
     Press(Key::Back);
     Tap("ChestReward/Box");
+    EXPECT_EQ(Find("ChestReward/Box"), nullptr);
     EXPECT_EQ(TileCount(), 5U);
     EXPECT_EQ(TextOf("CoinTile/Count"), "+120");
     EXPECT_EQ(TextOf("CardTile/Progress"), "1/2");
