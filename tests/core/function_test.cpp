@@ -78,6 +78,7 @@ TEST_F(Helpers, TellLayers) {
 TEST_F(Helpers, CopyKeepsItsSizeInTheWorldUnlessItIsReset) {
     const Template<SceneObject> crate("Crate", [](SceneObject& object) -> SceneObject& {
         object.SetLocalPosition({1, 2, 3});
+        object.SetLocalRotation(Euler(0, 90, 0));
         object.SetLocalScale(Vector3(3));
         return object;
     });
@@ -87,10 +88,12 @@ TEST_F(Helpers, CopyKeepsItsSizeInTheWorldUnlessItIsReset) {
     const SceneObject& kept = CreateCopiedObject("Kept", crate, parent);
     EXPECT_EQ(kept.Name(), "Kept");
     EXPECT_EQ(kept.LocalPosition(), Vector3(1, 2, 3));
+    EXPECT_THAT(kept.Forward(), IsNear(kRight, 1e-5f));
     EXPECT_EQ(kept.Scale(), Vector3(3));
 
     const SceneObject& reset = CreateCopiedObject("Reset", crate, parent, true);
     EXPECT_EQ(reset.LocalPosition(), kZero);
+    EXPECT_THAT(reset.Forward(), IsNear(kForward, 1e-5f));
     EXPECT_EQ(reset.LocalScale(), kOne);
 }
 

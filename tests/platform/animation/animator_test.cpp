@@ -93,6 +93,25 @@ TEST_F(Animation, SettingTheAnimationsAgainKeepsTheRestPose) {
     EXPECT_THAT(right->LocalPosition(), IsNear(Vector3(1, 4, 0), kClose));
 }
 
+TEST_F(Animation, AnotherSetMovesItsOwnJointsAtOnce) {
+    ReplaceAsset("animations/other.anim", "state Lift 1 fade 0.4 \n armL move 0  0 4 0");
+    Start("state Up 1 \n armR move 0  0 4 0");
+    RunTenths(1);
+    animator->SetAnimations(LoadAnimationSet("other"));
+    RunTenths(1);
+    EXPECT_THAT(right->LocalPosition(), IsNear(kRight, kClose));
+    EXPECT_THAT(left->LocalPosition(), IsNear(Vector3(-1, 4, 0), kClose));
+}
+
+TEST_F(Animation, AFinishedSpinDoesNotUnwindAsItFadesOut) {
+    Start("state Spin 1 \n armR turn linear 0  0 0 0 | 1  360 360 360 \n state Rest 1 fade 0.4");
+    RunTenths(10);
+    animator->Play("Rest");
+    RunTenths(2);
+    EXPECT_THAT(right->Forward(), IsNear(kForward, kClose));
+    EXPECT_THAT(right->Right(), IsNear(kRight, kClose));
+}
+
 TEST_F(Animation, PlayRestartsOnlyWhenGivenATimeAndSpeedScalesTheClock) {
     Start("state Idle 2 loop");
     RunTenths(4);
