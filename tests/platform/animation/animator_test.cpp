@@ -104,12 +104,17 @@ TEST_F(Animation, AnotherSetMovesItsOwnJointsAtOnce) {
 }
 
 TEST_F(Animation, AFinishedSpinDoesNotUnwindAsItFadesOut) {
-    Start("state Spin 1 \n armR turn linear 0  0 0 0 | 1  360 360 360 \n state Rest 1 fade 0.4");
+    Start(R"(state Spin 1
+                 armR turn linear 0  0 0 0 | 1  360 360 0
+                 armL turn linear 0  0 0 0 | 1  0 0 360
+             state Rest 1 fade 0.4)");
     RunTenths(10);
     animator->Play("Rest");
     RunTenths(2);
-    EXPECT_THAT(right->Forward(), IsNear(kForward, kClose));
-    EXPECT_THAT(right->Right(), IsNear(kRight, kClose));
+    for (const SceneObject* arm : {right, left}) {
+        EXPECT_THAT(arm->Forward(), IsNear(kForward, kClose)) << arm->Name();
+        EXPECT_THAT(arm->Right(), IsNear(kRight, kClose)) << arm->Name();
+    }
 }
 
 TEST_F(Animation, PlayRestartsOnlyWhenGivenATimeAndSpeedScalesTheClock) {
@@ -133,7 +138,7 @@ TEST_F(Animation, ACycleKeepsItsStepFromStateToState) {
                  armR move linear 0  0 0 0 | 1  0 10 0
              state Run 5 loop
                  use walk
-             state Shoot 0.25 fade 0
+             state Shoot 0.5 fade 0
                  use walk)");
     RunTenths(13);
     animator->Play("Shoot");
@@ -168,6 +173,19 @@ TEST_F(Animation, EventsComeOnceEachPassEvenInTheFrameThatEndsTheState) {
                  event 0.5 Step)");
     RunTenths(13);
     EXPECT_THAT(events, ElementsAre("Begin", "End", "Step", "Step"));
+}
+
+TEST_F(Animation, APausedAnimatorHoldsItsPoseAndItsEvents) {
+    Start("state Idle 1 \n state Strike 1 fade 0 \n armR move 0  0 4 0 \n event 0 Hit");
+    RunTenths(1);
+    animator->speed = 0;
+    animator->Play("Strike");
+    RunTenths(3);
+    EXPECT_THAT(right->LocalPosition(), IsNear(Vector3(1, 4, 0), kClose));
+    EXPECT_THAT(events, testing::IsEmpty());
+    animator->speed = 1;
+    RunTenths(1);
+    EXPECT_THAT(events, ElementsAre("Hit"));
 }
 
 TEST_F(Animation, AListenerThatPlaysAnotherStateEndsTheOldOne) {
