@@ -33,42 +33,47 @@ class TinyProject(unittest.TestCase):
         return result.returncode, result.stdout + result.stderr
 
     def counts(self, output):
-        row = re.search(r"^src/rules/rules\.cpp\s+(\d+)\s+(\d+)\s+(\d+)\s+(\d+)\s+(\d+)\s+(\d+)\s+(\d+)$", output, re.M)
+        row = re.search(r"^src/rules/rules\.cpp\s+(\d+)\s+(\d+)\s+(\d+)\s+(\d+)\s+(\d+)\s+(\d+)\s+(\d+)\s+(\d+)$", output, re.M)
         self.assertIsNotNone(row, output)
-        names = ("made", "caught", "survived", "accepted", "uncompiled", "unchanged", "untried")
+        names = ("made", "caught", "newly", "survived", "accepted", "uncompiled", "unchanged", "untried")
         return dict(zip(names, map(int, row.groups())))
 
     def test_each_fate_is_met_reported_and_kept_for_the_next_run(self):
         self.accepted.write_text("")
         code, output = self.mutants("--all")
         self.assertEqual(code, 1, output)
-        self.assertEqual(self.counts(output),
-                         {"made": 4, "caught": 1, "survived": 1, "accepted": 0, "uncompiled": 1, "unchanged": 1, "untried": 0})
+        self.assertEqual(self.counts(output), {"made": 4, "caught": 1, "newly": 0, "survived": 1, "accepted": 0,
+                                               "uncompiled": 1, "unchanged": 1, "untried": 0})
         self.assertIn("src/rules/rules.cpp:19: survived", output)
         self.assertIn("before: size -= kStep;", output)
         self.assertIn("after:  size += kStep;", output)
         fates = sorted(line.split("\t")[3] for line in self.fates.read_text().splitlines())
         self.assertEqual(fates, ["caught", "survived", "unchanged", "uncompiled"])
 
-        # Accepted, the survivor no longer fails the run, and nothing is tried again.
-        self.accepted.write_text("## the pile never shrinks in play\n"
-                                 "src/rules/rules.cpp  line  size -= kStep;\n"
+        # A test written for the survivor catches it when it is tried again, and nothing else is tried.
+        test = self.root / "tests/rules_test.cpp"
+        test.write_text(test.read_text().replace("    Rest();", "    Rest();\n    Shrink(size);\n    Shrink(size);"))
+        test.write_text(test.read_text().replace("size == 2 ?", "size == 0 ?"))
+        code, output = self.mutants("--all", "--again")
+        self.assertEqual(code, 0, output)
+        self.assertIn("3 known or accepted, 1 to try", output)
+        self.assertEqual(self.counts(output)["newly"], 1)
+
+        # A changed line is tried afresh, its old fate is forgotten, and an accepted survivor fails no run.
+        rules = self.root / "src/rules/rules.cpp"
+        rules.write_text(rules.read_text().replace("size += kStep;", "size += kStep * 1;"))
+        self.accepted.write_text("## a step of one is the same either way\n"
+                                 "src/rules/rules.cpp  fault  size += kStep * 1; => size += kStep / 1;\n"
                                  "src/rules/rules.cpp  line  size *= 2;\n")
         code, output = self.mutants("--all")
         self.assertEqual(code, 0, output)
-        self.assertIn("4 known or accepted, 0 to try", output)
-        self.assertEqual(self.counts(output)["accepted"], 1)
-        self.assertIn("1  the pile never shrinks in play", output)
+        self.assertIn("6 faults in 1 files; 4 known or accepted, 2 to try", output)
+        self.assertEqual(len(self.fates.read_text().splitlines()), 5)
+        self.assertIn("1  a step of one is the same either way", output)
         self.assertRegex(output, r"accepted list accepted:3: .*size \*= 2; matches no line")
-
-        # A changed line is tried afresh, and its old fate is forgotten.
-        rules = self.root / "src/rules/rules.cpp"
-        rules.write_text(rules.read_text().replace("size += kStep;", "size += kStep * 1;"))
-        code, output = self.mutants("--all")
-        self.assertIn("6 faults in 1 files; 3 known or accepted, 3 to try", output)
-        self.assertEqual(len(self.fates.read_text().splitlines()), 6)
         self.assertEqual(self.mutants("--sample", "2")[1].splitlines()[0],
                          "2 faults in 1 files; 2 known or accepted, 0 to try with 2 jobs")
+
 
 if __name__ == "__main__":
     unittest.main()
