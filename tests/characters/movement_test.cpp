@@ -139,6 +139,16 @@ TEST_F(Movement, FearDrivesAFighterAwayForThreeSecondsButNotIntoAWall) {
     EXPECT_THAT(player.Position(), IsNear(Vector3(0, 0, 1.64f), 0.05f));
 }
 
+// Three units off, at a move speed of 4, a charm draws a frightened fighter 3 * 4 * 0.05 = 0.6 units a second.
+TEST_F(Movement, ACharmDrawsAFrightenedFighterTheFasterTheFartherItIs) {
+    Player("Als");
+    Character& enemy = Enemy({0, 0, 3});
+    enemy.Fear({-3, 0, 3});
+    const Vector3 fled = enemy.Position();
+    enemy.Charm(kZero);
+    EXPECT_THAT(enemy.Position() - fled, IsNear(Vector3(0, 0, -0.02f), 0.001f));
+}
+
 TEST_F(Movement, AShotsAnimationFollowsTheGaitAndPlaysToItsEnd) {
     Character& player = Player("Ari");
     const Animator& animator = *player.animator;
@@ -175,6 +185,19 @@ TEST_F(Movement, AShotHoldsTheFacingAndPlaysOnThroughATouchOfTheStickAndAChangeO
     EXPECT_THAT(player.Facing(), IsNear(kForward, 0.01f));
     Walk(player, kZero, 0.1f);
     EXPECT_TRUE(animator.IsPlaying("Idle"));
+}
+
+TEST_F(Movement, AnAimedThrowIsAnimatedAndLeavesNoAimBehind) {
+    Character& player = Player("Kkomi");
+    player.currentAttackType = AttackType::Grenade;
+    player.currentAttackInput = AttackInputType::AIM;
+    player._attackRangeVector = -kRight;
+    RunFrames();
+    EXPECT_TRUE(player.animator->IsPlaying("IdleSubAim"));
+    player.Throw();
+    EXPECT_TRUE(player.animator->IsPlaying("IdleSubShoot"));
+    Walk(player, kForward, 1.5f);
+    EXPECT_THAT(player.Facing(), IsNear(kForward, 0.01f));
 }
 
 TEST_F(Movement, AStunHoldsTheGaitItCaughtTheFighterIn) {

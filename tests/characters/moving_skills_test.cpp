@@ -67,31 +67,40 @@ TEST_F(MovingSkills, BabaStrikesEachFighterInHisWayOnce) {
     EXPECT_TRUE(SkillButtonIsCooling());
 }
 
-// Baba stands against a fighter a little to one side ahead of him as he charges north: touched from the south
-// and the middle, it is pushed away from his line, by power 3 for a frame's 1/30 s.
+// Baba stands against a fighter a little to one side ahead of him as he charges: it is pushed away from his
+// line, whichever way he goes, by power 3 for a frame's 1/30 s.
 struct ShoveCase {
     const char* name;
-    float side;   // Where it stands across his line,
-    float shove;  // and how far it moves that way as the charge begins.
+    Vector3 way;    // He charges,
+    Vector3 at;     // it stands there from him,
+    Vector3 shove;  // and moves so far as the charge begins.
 };
 
 class BabasCharge : public Fight, public testing::WithParamInterface<ShoveCase> {};
 
 TEST_P(BabasCharge, StrikesAtOnceWhomeverItBeginsAgainstAndShovesItAside) {
     Character& baba = Player("Baba", SkillPower(5));
-    Character& enemy = Enemy({GetParam().side, 0, 0.7f});
+    Walk(baba, GetParam().way, kFrameSeconds);
+    Character& enemy = Enemy(baba.Position() + GetParam().at);
     RunFrames(2);  // Their bodies are pushed apart until they only touch.
     const Vector3 place = enemy.Position();
     baba.Skill();
     EXPECT_EQ(Lost(enemy), kShot / 2);
     EXPECT_TRUE(enemy.IsStun());
-    EXPECT_THAT(enemy.Position() - place, IsNear(Vector3(GetParam().shove, 0, 0), 0.001f));
+    EXPECT_THAT(enemy.Position() - place, IsNear(GetParam().shove, 0.001f));
 }
 
-INSTANTIATE_TEST_SUITE_P(Baba, BabasCharge,
-                         testing::Values(ShoveCase{"OnHisRight", 0.1f, 0.1f},
-                                         ShoveCase{"OnHisLeft", -0.1f, -0.1f}),
-                         [](const auto& shove) { return shove.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Baba, BabasCharge,
+    testing::Values(ShoveCase{"NorthOnHisRight", kForward, {0.1f, 0, 0.7f}, {0.1f, 0, 0}},
+                    ShoveCase{"NorthOnHisLeft", kForward, {-0.1f, 0, 0.7f}, {-0.1f, 0, 0}},
+                    ShoveCase{"EastOnHisRight", kRight, {0.7f, 0, -0.1f}, {0, 0, -0.1f}},
+                    ShoveCase{"EastOnHisLeft", kRight, {0.7f, 0, 0.1f}, {0, 0, 0.1f}},
+                    ShoveCase{"SouthOnHisRight", -kForward, {-0.1f, 0, -0.7f}, {-0.1f, 0, 0}},
+                    ShoveCase{"SouthOnHisLeft", -kForward, {0.1f, 0, -0.7f}, {0.1f, 0, 0}},
+                    ShoveCase{"WestOnHisRight", -kRight, {-0.7f, 0, 0.1f}, {0, 0, 0.1f}},
+                    ShoveCase{"WestOnHisLeft", -kRight, {-0.7f, 0, -0.1f}, {0, 0, -0.1f}}),
+    [](const auto& shove) { return shove.param.name; });
 
 TEST_F(MovingSkills, BabaSparesSomeoneHeOnlyBumpedIntoEarlier) {
     Character& baba = Player("Baba");
