@@ -84,14 +84,21 @@ TEST_F(CircularList, FollowsTheFingerAndDriftsOnByItsLastMovement) {
 TEST_F(CircularList, SnapsToTheNearestBoxAndAFlickCarriesFurther) {
     list->alignMiddle = true;
     Start(5, 2);
+    // A flick crosses two thirds of half the screen, 427 units, within 14 movements.
     const struct {
+        float distance;
         int movements;
         int framesToSnap;
         std::vector<float> places;
-    } releases[] = {{15, 8, {1, 2, -2, -1, 0}}, {4, 17, {2, -2, -1, 0, 1}}};
+    } releases[] = {
+        {620, 15, 8, {1, 2, -2, -1, 0}},
+        {620, 4, 17, {2, -2, -1, 0, 1}},
+        {480, 4, 8, {0, 1, 2, -2, -1}},  // From the first movement on, where the drag begins, only 360.
+    };
     for (const auto& release : releases) {
+        SCOPED_TRACE(Format("{} in {} movements", release.distance, release.movements));
         stops = 0;
-        Drag(kAboveTheBoxes, kAboveTheBoxes - Vector2(620, 0), release.movements);
+        Drag(kAboveTheBoxes, kAboveTheBoxes - Vector2(release.distance, 0), release.movements);
         RunFrames(release.framesToSnap - 3);  // Two have run since the finger lifted.
         EXPECT_EQ(stops, 0);
         RunFrames();
