@@ -2,6 +2,7 @@
 #include "characters/roster/shield_fighter.h"
 #include "core/object_pool_controller.h"
 #include "fight.h"
+#include "platform/animation/animator.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/text.h"
 
@@ -66,13 +67,22 @@ struct ShieldCase {
     const char* name;
     float seconds;
     int damageTaken;
+    bool hasBubble;
 };
 
-class TimedShield : public Fight, public testing::WithParamInterface<ShieldCase> {};
+class TimedShield : public Fight, public testing::WithParamInterface<ShieldCase> {
+protected:
+    static bool ShowsBubble(const Character& fighter) {
+        const SceneObject* bubble = static_cast<const ShieldFighter&>(fighter)._skillShildObject;
+        return bubble != nullptr && bubble->IsActive();
+    }
+};
 
 TEST_P(TimedShield, RunsOutOnGameTimeAndThenCoolsDown) {
     Character& player = Player(GetParam().name, SkillPower(3));
+    EXPECT_FALSE(ShowsBubble(player));
     player.Skill();
+    EXPECT_EQ(ShowsBubble(player), GetParam().hasBubble);
     player.Hit(2);
     EXPECT_EQ(Lost(player), GetParam().damageTaken);
     RunFor(GetParam().seconds - 0.2f);
@@ -84,14 +94,15 @@ TEST_P(TimedShield, RunsOutOnGameTimeAndThenCoolsDown) {
 
     RunFor(0.3f);
     EXPECT_EQ(SkillIcon(player), "");
+    EXPECT_FALSE(ShowsBubble(player));
     EXPECT_TRUE(SkillButtonIsCooling());
     player.Hit(2);
     EXPECT_EQ(Lost(player), GetParam().damageTaken + 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Roster, TimedShield,
-                         testing::Values(ShieldCase{"Ari", 4, 0}, ShieldCase{"Bandi", 3, 0},
-                                         ShieldCase{"Morpho", 3, 2}),
+                         testing::Values(ShieldCase{"Ari", 4, 0, true}, ShieldCase{"Bandi", 3, 0, true},
+                                         ShieldCase{"Morpho", 3, 2, false}),
                          [](const auto& shield) { return shield.param.name; });
 
 TEST_F(GuardSkills, BencysShotFromStealthIsCriticalAndEndsIt) {
@@ -170,6 +181,8 @@ TEST_F(GuardSkills, ShashaHoldsStillUntilHerPoseIsOverOrCutShort) {
     EXPECT_EQ(shasha.Position(), kZero);
     EXPECT_THAT(InFlight(), IsEmpty());
     EXPECT_FALSE(SkillButtonIsCooling());
+    RunUntil([&shasha] { return !shasha.animator->IsPlaying("Skill"); });
+    EXPECT_TRUE(SkillButtonIsCooling()) << "from the frame her pose ends";
     RunFor(1);
     EXPECT_TRUE(SkillButtonIsCooling());
 

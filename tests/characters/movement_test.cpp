@@ -39,6 +39,7 @@ TEST(BuffArgs, ReadsAsTheNameOfItsType) {
 TEST_F(Movement, ThePlayerIsALittleFasterAndASlowTakesItsShare) {
     Character& player = Player("Als");
     Character& enemy = Enemy({0, 0, 5});
+    EXPECT_FALSE(player._slowEffectParticle->IsActive()) << "as all through the countdown";
     Walk(enemy, kRight * 0.3f, 1);
     EXPECT_THAT(enemy.Position(), IsNear(Vector3(4, 0, 5), 0.01f));
     EXPECT_THAT(enemy.Facing(), IsNear(kRight, 0.01f));
@@ -61,6 +62,7 @@ TEST_F(Movement, EvenALowWallStopsWalkingAndKnockBack) {
 
 TEST_F(Movement, AStunStopsEverythingAndALockOnlyWalking) {
     Character& player = Player("Lia");
+    EXPECT_FALSE(player._lockEffectObject->IsActive()) << "as all through the countdown";
     Afflict(player, BuffType::STUN, 0.5f);
     Afflict(player, BuffType::LOCK, 2);
     player.QuickShoot(kRight);

@@ -176,14 +176,17 @@ TEST_F(MovingSkills, HorbeeDoesNotEndUpInAWall) {
 
 TEST_F(MovingSkills, WormiCrawlsUnderWallsAndShots) {
     Character& wormi = Player("Wormi");
+    const SceneObject& mound = *static_cast<Wormi&>(wormi)._burrowMark;
     AddWall({0, 2}, {8, 1});
     Character& enemy = Enemy({3, 0, 0});
+    EXPECT_FALSE(mound.IsActive());
     wormi.Skill();
     enemy.QuickShoot(kZero);
     Walk(wormi, kForward, 0.6f);
     wormi.Shoot();
     EXPECT_EQ(wormi.Position(), kZero) << "he is still sinking";
     EXPECT_FALSE(wormi.isVisible);
+    EXPECT_TRUE(mound.IsActive());
     EXPECT_FALSE(Stick(0).interactive);
 
     Walk(wormi, kForward, 2.5f);
@@ -192,6 +195,7 @@ TEST_F(MovingSkills, WormiCrawlsUnderWallsAndShots) {
     RunFor(0.4f);
     EXPECT_EQ(Lost(wormi), 0);
     EXPECT_TRUE(wormi.isVisible);
+    EXPECT_FALSE(mound.IsActive());
     EXPECT_TRUE(Stick(0).interactive);
     EXPECT_TRUE(SkillButtonIsCooling());
     for (const SceneObject* part : static_cast<Wormi&>(wormi)._skillTargets) {

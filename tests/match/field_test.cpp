@@ -8,6 +8,7 @@
 #include "platform/format.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/world_sprite.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_rect.h"
 #include "support/arena.h"
@@ -158,6 +159,17 @@ TEST_F(Field, CameraFollowsThroughAPauseAndFadesOnlyTheHighWallThatHidesThePlaye
     player.SetPosition(kZero);
     RunFor(1);
     EXPECT_EQ(high.Opacity(), 1);
+}
+
+TEST_F(Field, EachFightersDotShowsOnTheMinimapAlone) {
+    const Character& player = SpawnPlayer("Als");
+    const Character& enemy = SpawnEnemy("Ari", {4, 0, 0});
+    for (const Character* fighter : {&player, &enemy}) {
+        const int layer = fighter->minimapIconRenderer->Object().LayerNumber();
+        EXPECT_TRUE(GameScene::MinimapCamera()->layers.Has(layer));
+        EXPECT_FALSE(GameScene::MainCamera()->layers.Has(layer));
+        EXPECT_FALSE(GameScene::ObjectUICamera()->layers.Has(layer));
+    }
 }
 
 TEST_F(Field, KillFeedKeepsTheNewestRowsAndEmptiesFromTheTop) {
