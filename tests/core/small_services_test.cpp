@@ -42,6 +42,9 @@ TEST_F(Services, APauseHoldsUpAWaitOnGameTime) {
     TimeController& time = TimeController::Instance();
     bool isOver = false;
     time.SetObjectPause(true);
+    time.StartSequence(Function::AfterGameTime(0, [&] { isOver = true; }));
+    EXPECT_TRUE(isOver) << "a wait of nothing is over at once";
+    isOver = false;
     time.StartSequence(Function::AfterGameTime(0.5f, [&] { isOver = true; }));
     RunFor(1);
     EXPECT_FALSE(isOver);

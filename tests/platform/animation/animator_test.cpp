@@ -52,12 +52,15 @@ TEST_F(Animation, TracksAddUpFromTheRestPoseAndMirrorOnAPair) {
              state Wave 1
                  use lift
                  armR move 0  0 0 5
-                 arm* turn 0  0 90 0)");
+                 arm* turn 0  0 90 0
+                 arm* scale 0  2 1 1)");
     RunTenths(5);
     EXPECT_THAT(right->LocalPosition(), IsNear(Vector3(2, 2, 5), kClose));
     EXPECT_THAT(left->LocalPosition(), IsNear(Vector3(-2, 2, 0), kClose));
     EXPECT_THAT(right->Forward(), IsNear(kRight, kClose));
     EXPECT_THAT(left->Forward(), IsNear(-kRight, kClose));
+    EXPECT_THAT(right->LocalScale(), IsNear(Vector3(2, 1, 1), kClose));
+    EXPECT_THAT(left->LocalScale(), IsNear(Vector3(2, 1, 1), kClose));
 
     RunTenths(10);
     EXPECT_THAT(right->LocalPosition(), IsNear(Vector3(3, 4, 5), kClose)) << "the last pose is held";

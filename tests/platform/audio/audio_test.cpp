@@ -133,6 +133,12 @@ TEST_F(RecordedAudio, MusicAndLoopedEffectsAreHeardUntilTheyAreMutedOrStopped) {
     }
 }
 
+TEST_F(RecordedAudio, AShotRingsOutOnceHoweverOftenTheDeviceLooks) {
+    const AudioSource& shot = Play("Bolt");
+    EXPECT_GT(PeakOfMix(0, shot.clip->Seconds() + 0.1f), 0.1f);
+    EXPECT_EQ(PeakOfMix(0, 0.2f), 0);
+}
+
 TEST_F(RecordedAudio, MusicEndsWithItsObjectAndTheNextMayStartMuted) {
     AudioSource& first = Play("SomethingBGM");
     EXPECT_GT(PeakOfMix(0, 0.3f), 0.1f);
