@@ -128,11 +128,17 @@ TEST_F(Services, TextsFollowTheLanguage) {
 }
 
 TEST_F(Services, ABrokenTextTableStopsTheStart) {
-    ReplaceAsset("Datas/LocaleDatas.csv", "Number,Kor\n7,숲");
-    Restart();
-    LocalizeController::Create();
-    RunFrames();
-    EXPECT_THAT(TakeFatalMessage(), AllOf(HasSubstr("LocaleDatas"), HasSubstr("7"), HasSubstr("Eng")));
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"Number,Kor\n7,숲", "7", "Eng"},
+        {"Kor,Number,Eng\n숲,7,Forest\n나무,7,Tree", "나무", "comes twice"},
+    };
+    for (const auto& [table, row, problem] : cases) {
+        ReplaceAsset("Datas/LocaleDatas.csv", table);
+        Restart();
+        LocalizeController::Create();
+        RunFrames();
+        EXPECT_THAT(TakeFatalMessage(), AllOf(HasSubstr("LocaleDatas"), HasSubstr(row), HasSubstr(problem)));
+    }
 }
 
 TEST_F(Services, FrameRateOverlaySettlesOnTheTrueRate) {
