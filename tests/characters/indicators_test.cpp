@@ -91,6 +91,20 @@ TEST_F(Indicators, TheAimLineEndsAtAWallOrTheRangeAndGoesWithTheShot) {
     EXPECT_FALSE(enemy._grndRgIndicator->Object().IsActiveInTree());
 }
 
+TEST_F(Indicators, ACharmOrAFearTakesTheAimAway) {
+    Character& player = Player("Ari");
+    Aim(player, AttackType::Normal, kRight);
+    player.Charm({0, 0, 5});
+    EXPECT_THAT(LineEnds(player), IsEmpty());
+
+    player.isCharmed = false;  // As the aura does when it lets go.
+    Aim(player, AttackType::Grenade, kForward);
+    Afflict(player, BuffType::STUN, 1);
+    player.Fear({0, 0, 5});
+    EXPECT_FALSE(player._grndRgIndicator->IsActive());
+    EXPECT_FALSE(player.isFeared) << "only the aim, under a stun";
+}
+
 TEST_F(Indicators, ZedsLinePassesWalls) {
     Character& player = Player("Zed");
     AddWall({0, 4}, {4, 1});

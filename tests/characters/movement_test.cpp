@@ -149,6 +149,12 @@ TEST_F(Movement, ACharmDrawsAFrightenedFighterTheFasterTheFartherItIs) {
     const Vector3 fled = enemy.Position();
     enemy.Charm(kZero);
     EXPECT_THAT(enemy.Position() - fled, IsNear(Vector3(0, 0, -0.02f), 0.001f));
+
+    enemy.KnockBack(enemy.Position() + kRight, kForward, 3);
+    EXPECT_TRUE(enemy.animator->IsPlaying("Idle"));
+    RunFor(0.2f);
+    enemy.Charm(kZero);
+    EXPECT_TRUE(enemy.animator->IsPlaying("Run")) << "once the push is over";
 }
 
 TEST_F(Movement, AShotsAnimationFollowsTheGaitAndPlaysToItsEnd) {
