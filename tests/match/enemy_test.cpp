@@ -1,5 +1,6 @@
 #include <array>
 #include <optional>
+#include <set>
 
 #include "match/ai/enemy_ctrl.h"
 #include "match/character_spawn_controller.h"
@@ -348,6 +349,30 @@ TEST_F(Enemies, BetterTargetHasFewerHitPointsForTheLongerWayUnlessTheTargetIsWea
     }
 }
 
+// It stands 5 off along +x and decides every third frame, so it plans every ninth: a point drawn from those
+// of the two rings round the player that lie on its own side, within 45 degrees of the way back to it.
+TEST_F(Enemies, LoneTargetIsBattledFromARingPointOnTheEnemysOwnSideDrawnEveryThirdTick) {
+    const Character& player = SpawnPlayer("Als", Sturdy);
+    EnemyCtrl& mind = MindOf(SpawnEnemy("Ari", {5, 0, 0}, Sentry));
+    mind.SetEnabled(true);
+    std::vector<int> plans;
+    std::set<float> radii;
+    Vector3 destination = mind.destination;
+    for (int frame = 0; frame < 150; ++frame) {
+        RunFrames();
+        if (mind.destination == destination) continue;
+        destination = mind.destination;
+        plans.push_back(frame);
+        const Vector2 offset = GroundPoint(destination - player.Position());
+        radii.insert(std::round(Length(offset) * 1000) / 1000);
+        EXPECT_LE(std::abs(glm::degrees(std::atan2(offset.y, offset.x))), 45.001f) << "frame " << frame;
+    }
+    ASSERT_GT(plans.size(), 5);
+    for (const int frame : plans) EXPECT_EQ((frame - plans.front()) % 9, 0) << "frame " << frame;
+    ASSERT_EQ(radii.size(), 2);
+    EXPECT_NEAR(*radii.rbegin() - *radii.begin(), 0.3f, 0.002f);
+}
+
 // The weak one at (-3.5, 0.5) is chased from (1.5, 0.5), 5 off; a second fighter in sight lets it be weighed.
 TEST_F(Enemies, ChaseRingsStandHalfAUnitFartherOutRoundATargetWithinTheChaseRange) {
     SpawnUnseenPlayer().SetPosition({15, 0, 15});
@@ -361,13 +386,27 @@ TEST_F(Enemies, ChaseRingsStandHalfAUnitFartherOutRoundATargetWithinTheChaseRang
     ASSERT_EQ(mind.targetToMove, &weak);
 
     // The outer ring, on the way straight back: the chase range, drawn from 3 to 4, and 0.3.
-    const float beyondRange = GroundDistance(mind.destination, weak.Position());
-    EXPECT_NEAR(beyondRange, 3.8f, 0.5f);
+    const float outerRing = GroundDistance(mind.destination, weak.Position());
+    EXPECT_NEAR(outerRing, 3.8f, 0.5f);
     EXPECT_NEAR(mind.destination.z, 0.5f, 0.01f);
 
-    mind.character->SetPosition({-1.5f, 0, 0.5f});  // 2 off, within any chase range.
-    RunFor(0.5f);
-    EXPECT_NEAR(GroundDistance(mind.destination, weak.Position()) - beyondRange, 0.5f, 0.001f);
+    struct Place {
+        const char* why;
+        float distance;
+        float ring;
+    };
+    // Within the chase range, the inner ring, the rings stand farther out. Seen 8 off, the target is too far
+    // to push the enemy away, and it takes the ring point nearest itself, straight back again.
+    const Place places[] = {{"2 off, within any chase range", 2, outerRing + 0.5f},
+                            {"between the rings", outerRing - 0.25f, outerRing},
+                            {"just within the inner ring", outerRing - 0.35f, outerRing + 0.5f},
+                            {"8 off", 8, outerRing}};
+    for (const auto& [why, distance, ring] : places) {
+        mind.character->SetPosition({-3.5f + distance, 0, 0.5f});
+        RunFrames(9);  // It plans every third tick, and so every ninth frame.
+        EXPECT_NEAR(GroundDistance(mind.destination, weak.Position()), ring, 0.001f) << why;
+        EXPECT_NEAR(mind.destination.z, 0.5f, 0.001f) << why;
+    }
 }
 
 TEST_F(Enemies, MoreThanThreeNearInAChaseOrTwoInABattleMakeTheEnemyStepTwoAwayRatherThanCircle) {
@@ -399,6 +438,7 @@ TEST_F(Enemies, MoreThanThreeNearInAChaseOrTwoInABattleMakeTheEnemyStepTwoAwayRa
             EXPECT_THAT(mind.destination, IsNear(Vector3(3.5f, 0, 0.5f), 0.01f)) << why;
         } else {
             EXPECT_NEAR(GroundDistance(mind.destination, target.Position()), 3.8f, 0.5f) << why << ": a ring";
+            EXPECT_NEAR(mind.destination.z, 0.5f, 0.001f) << why << ": straight back from the target";
         }
     }
 }
@@ -495,6 +535,111 @@ TEST_F(Enemies, EnemiesStandStillOnceTheMatchIsOver) {
     const Vector3 place = mind.Position();
     RunFor(1);
     EXPECT_EQ(mind.Position(), place);
+}
+
+// Two dozen slow enemies that nobody sees walk for the patrol point at (10.5, 10.5), far off, in a zone as
+// wide as the map. Each first wanders for 3 s about where it stands, to a new point within 3 of it every 1.1
+// s, then walks on for 5 to 8 s, which it draws, and wanders again.
+TEST_F(Enemies, PatrolWandersThreeSecondsThenWalksFiveToEight) {
+    SpawnUnseenPlayer().SetPosition({15, 0, -15});
+    std::vector<EnemyCtrl*> minds;
+    for (int enemy = 0; enemy < 24; ++enemy) {
+        Character& walker =
+            SpawnEnemy("Ari", {-15, 0, -15 + 1.25f * static_cast<float>(enemy)}, [](CharacterData& row) {
+                Marksman(row);
+                row.moveSpeed = 1;
+            });
+        walker.isVisible = false;
+        minds.push_back(&MindOf(walker));
+        minds.back()->SetEnabled(true);
+    }
+    RunFrames();
+    GameScene::Instance()->_suddenDeath->_suddenDeathCircle->SetLocalScale(Vector3(40));
+
+    struct Turn {
+        float time;
+        Vector3 destination;
+        Vector3 place;
+    };
+    std::vector<std::vector<Turn>> turns(minds.size());
+    for (int frame = 1; frame < 30 * 13; ++frame) {
+        RunFrames();
+        for (std::size_t enemy = 0; enemy < minds.size(); ++enemy) {
+            const EnemyCtrl& mind = *minds[enemy];
+            const Vector3 last = turns[enemy].empty() ? kZero : turns[enemy].back().destination;
+            if (mind.destination != last) {
+                turns[enemy].push_back({static_cast<float>(frame) / 30, mind.destination, mind.Position()});
+            }
+        }
+    }
+
+    const Vector3 patrolPoint(10.5f, 0, 10.5f);
+    std::vector<float> walks;
+    for (const std::vector<Turn>& turn : turns) {
+        ASSERT_GE(turn.size(), 6);
+        EXPECT_EQ(turn[0].destination, patrolPoint);
+        const Vector3 center = turn[1].place;  // A step from where the wander began.
+        for (int wander = 1; wander <= 3; ++wander) {
+            EXPECT_LE(GroundDistance(turn[wander].destination, center), 3.05f) << "wander point " << wander;
+            EXPECT_NEAR(turn[wander].time - turn[1].time, static_cast<float>(wander - 1), 0.05f);
+        }
+        EXPECT_EQ(turn[4].destination, patrolPoint);
+        EXPECT_NEAR(turn[4].time - turn[1].time, 3, 0.1f);
+        EXPECT_NE(turn[5].destination, patrolPoint);
+        walks.push_back(turn[5].time - turn[4].time);
+    }
+    EXPECT_GE(std::ranges::min(walks), 4.95f);
+    EXPECT_LT(std::ranges::min(walks), 6);
+    EXPECT_GT(std::ranges::max(walks), 7);
+    EXPECT_LE(std::ranges::max(walks), 8.1f);
+}
+
+// From the zone's centre, a patrol point is taken when it lies within the zone by more than the body's
+// radius, 0.36, and, while the zone is wider than 10.03, by more than the way it closes in 7 s, 1.94, as
+// well.
+TEST_F(Enemies, PatrolTakesOnlyAPointThatTheZoneLeavesAlone) {
+    struct Point {
+        const char* why;
+        float zoneWidth;
+        float distance;
+        bool isTaken;
+    };
+    const Point points[] = {{"closing, within the margin", 14, 11.65f, true},
+                            {"closing, in the margin", 14, 11.75f, false},
+                            {"closed, within the body's radius", 10, 9.6f, true},
+                            {"closed, by the edge", 10, 9.7f, false}};
+    for (const auto& [why, zoneWidth, distance, isTaken] : points) {
+        Restart();
+        SpawnUnseenPlayer().SetPosition({15, 0, -15});
+        const Vector3 center(10.5f - distance, 0, 10.5f);
+        const EnemyCtrl& mind = Unleash(center);
+        RunFrames();
+        GameScene::Instance()->_suddenDeath->SetPosition(center);
+        GameScene::Instance()->_suddenDeath->_suddenDeathCircle->SetLocalScale(Vector3(zoneWidth));
+        RunFrames(kFramesToATick);
+        EXPECT_EQ(mind.destination == Vector3(10.5f, 0, 10.5f), isTaken) << why;
+    }
+}
+
+// Walking to the patrol point at (10.5, 10.5), it stops within a step and a half of it, 0.2, yet has come
+// there only within 0.1, when it draws the next point and wanders.
+TEST_F(Enemies, PatrolArrivesWithinATenthOfItsPoint) {
+    SpawnUnseenPlayer().SetPosition({15, 0, -15});
+    const EnemyCtrl& mind = Unleash({0.5f, 0, 0.5f});
+    RunFrames();
+    GameScene::Instance()->_suddenDeath->_suddenDeathCircle->SetLocalScale(Vector3(40));
+    const Vector3 patrolPoint(10.5f, 0, 10.5f);
+    RunFor(3.5f);
+    ASSERT_EQ(mind.destination, patrolPoint);
+
+    mind.character->SetPosition(patrolPoint + kRight * 0.15f);
+    RunFor(1);
+    EXPECT_EQ(mind.Position(), patrolPoint + kRight * 0.15f);
+    EXPECT_EQ(mind.destination, patrolPoint);
+    mind.character->SetPosition(patrolPoint + kRight * 0.05f);
+    RunFrames(kFramesToATick);
+    EXPECT_NE(mind.destination, patrolPoint);
+    EXPECT_LE(GroundDistance(mind.destination, patrolPoint), 3.05f);
 }
 
 TEST_F(Enemies, PatrolFindsItsWayRoundWallsAndKeepsToTheClosingZone) {
