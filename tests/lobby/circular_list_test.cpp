@@ -93,7 +93,8 @@ TEST_F(CircularList, SnapsToTheNearestBoxAndAFlickCarriesFurther) {
     } releases[] = {
         {620, 15, 8, {1, 2, -2, -1, 0}},
         {620, 4, 17, {2, -2, -1, 0, 1}},
-        {480, 4, 8, {0, 1, 2, -2, -1}},  // From the first movement on, where the drag begins, only 360.
+        {480, 4, 8, {0, 1, 2, -2, -1}},    // From the first movement on, where the drag begins, only 360.
+        {700, 14, 17, {2, -2, -1, 0, 1}},  // The longest flick.
     };
     for (const auto& release : releases) {
         SCOPED_TRACE(Format("{} in {} movements", release.distance, release.movements));
