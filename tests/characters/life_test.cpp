@@ -154,6 +154,19 @@ TEST_F(Life, AFallenFighterLiesForASecondAndCanBeRevived) {
     EXPECT_EQ(enemy.buffState, (BuffState{{BuffType::SLOW, 10}})) << "the effects it fell with are gone";
 }
 
+TEST_F(Life, PanelsNameThePlayerAsTypedAndShowWhoseBarIsWhose) {
+    Character& player = Player("Als");
+    const Character& enemy = Enemy({3, 0, 0}, "Ari");
+    PlayerManager::Instance().SetNickName("<b>Mo</b>");
+    player.SetPlayerData();
+    const Text& name = *player._infoPanel->nameText;
+    EXPECT_EQ(name.text, "<b>Mo</b>");
+    EXPECT_FALSE(name.isRich);
+    EXPECT_EQ(enemy._infoPanel->nameText->text, "Ari");
+    EXPECT_EQ(player._infoPanel->hpFillImage->sprite->Name(), "world_hp_player");
+    EXPECT_EQ(enemy._infoPanel->hpFillImage->sprite->Name(), "world_hp_enemy");
+}
+
 TEST_F(Life, TheTrainingDummyLogsItsEffectsAndRefillsEvenInAPause) {
     Player("Als");
     Character& dummy = TrainingDummyTemplate().Copy(ObjectPoolController::Instance()->Object());
