@@ -1,6 +1,7 @@
 // What stands on the field: bushes, the zone, the spawn points, the cameras and the kill feed.
 #include <set>
 
+#include "characters/panel/char_info_panel.h"
 #include "core/time_controller.h"
 #include "match/character_spawn_controller.h"
 #include "match/game_scene.h"
@@ -161,14 +162,21 @@ TEST_F(Field, CameraFollowsThroughAPauseAndFadesOnlyTheHighWallThatHidesThePlaye
     EXPECT_EQ(high.Opacity(), 1);
 }
 
-TEST_F(Field, EachFightersDotShowsOnTheMinimapAlone) {
+// The panels have a camera of their own, so that no wall hides them.
+TEST_F(Field, EachFightersDotShowsOnTheMinimapAloneAndItsPanelOverTheWalls) {
     const Character& player = SpawnPlayer("Als");
     const Character& enemy = SpawnEnemy("Ari", {4, 0, 0});
+    const auto seenBy = [](const SceneObject& object) {
+        std::vector<std::string> cameras;
+        for (const Ref<Camera>& camera :
+             {GameScene::MainCamera(), GameScene::ObjectUICamera(), GameScene::MinimapCamera()}) {
+            if (camera->layers.Has(object.LayerNumber())) cameras.push_back(camera->Object().Name());
+        }
+        return cameras;
+    };
     for (const Character* fighter : {&player, &enemy}) {
-        const int layer = fighter->minimapIconRenderer->Object().LayerNumber();
-        EXPECT_TRUE(GameScene::MinimapCamera()->layers.Has(layer));
-        EXPECT_FALSE(GameScene::MainCamera()->layers.Has(layer));
-        EXPECT_FALSE(GameScene::ObjectUICamera()->layers.Has(layer));
+        EXPECT_THAT(seenBy(fighter->minimapIconRenderer->Object()), ElementsAre("MinimapCamera"));
+        EXPECT_THAT(seenBy(fighter->_infoPanel->Object()), ElementsAre("PanelCamera"));
     }
 }
 
