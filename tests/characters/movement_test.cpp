@@ -135,6 +135,8 @@ TEST_F(Movement, FearDrivesAFighterAwayForThreeSecondsButNotIntoAWall) {
     enemy.Fear(kZero);
     RunFor(2.8f);
     EXPECT_TRUE(enemy.DisAttackable());
+    EXPECT_THAT(enemy.Facing(), IsNear(kRight, 0.01f));
+    EXPECT_THAT(player.Facing(), IsNear(kForward, 0.01f));
     RunFor(0.4f);
     EXPECT_FALSE(enemy.DisAttackable());
     EXPECT_THAT(enemy.Position(), IsNear(Vector3(8, 0, 0), 0.1f));
