@@ -100,6 +100,7 @@ TEST_F(Life, OnlySomeFightersFlashOnAHitBelowOne) {
 
 TEST_F(Life, RegenerationComesEveryFiveSecondsOfPlayAndStopsAtTheMaximum) {
     Character& player = Player("Als", [](CharacterData& row) { row.hpRegen = 30; });
+    RunFor(4);  // At full hit points the timer stands still.
     player.Hit(40);
     RunFor(4.8f);
     TogglePause();
@@ -108,6 +109,7 @@ TEST_F(Life, RegenerationComesEveryFiveSecondsOfPlayAndStopsAtTheMaximum) {
     TogglePause();
     RunFor(0.4f);
     EXPECT_EQ(Lost(player), 10);
+    EXPECT_FLOAT_EQ(player._infoPanel->hpFillImage->fillAmount, 0.99f);
     RunFor(5.1f);
     EXPECT_EQ(Lost(player), 0);
     EXPECT_THAT(Numbers(player), ElementsAre("+30"));
