@@ -443,6 +443,28 @@ TEST_F(Enemies, MoreThanThreeNearInAChaseOrTwoInABattleMakeTheEnemyStepTwoAwayRa
     }
 }
 
+// Walls all round leave no point to step to, round the target or round the enemy itself, and the enemy keeps
+// the destination that it had.
+TEST_F(Enemies, WallsAllRoundLeaveTheEnemyOnItsWay) {
+    for (const bool isTheEnemyWalledIn : {false, true}) {
+        Restart();
+        const Character& player = SpawnPlayer("Als", Sturdy);
+        EnemyCtrl& mind = MindOf(SpawnEnemy("Ari", {5, 0, 0}, Sentry));
+        mind.SetEnabled(true);
+        RunFor(0.5f);
+        const Vector3 kept = mind.destination;
+        const Vector2 center = GroundPoint(isTheEnemyWalledIn ? mind.Position() : player.Position());
+        for (const Vector2& side :
+             {Vector2(1.5f, 0), Vector2(-1.5f, 0), Vector2(0, 1.5f), Vector2(0, -1.5f)}) {
+            AddWall(center + side, side.x == 0 ? Vector2(3.2f, 0.2f) : Vector2(0.2f, 3.2f));
+        }
+        if (isTheEnemyWalledIn) mind.character->hp = 1000;
+        RunFor(1);
+        EXPECT_EQ(mind.CurrentMode(), isTheEnemyWalledIn ? Mode::Runaway : Mode::Battle);
+        EXPECT_EQ(mind.destination, kept) << (isTheEnemyWalledIn ? "running" : "battling");
+    }
+}
+
 TEST_F(Enemies, ThrowAtSomeoneJustBeyondReachLandsAtTheFullThrowRange) {
     struct Throw {
         const char* why;
@@ -640,6 +662,59 @@ TEST_F(Enemies, PatrolArrivesWithinATenthOfItsPoint) {
     RunFrames(kFramesToATick);
     EXPECT_NE(mind.destination, patrolPoint);
     EXPECT_LE(GroundDistance(mind.destination, patrolPoint), 3.05f);
+}
+
+// Set down by the patrol point it walks to, time and again, the enemy draws its next one of the two, wanders
+// for 3 s and walks to that one; not every draw is the point it came to.
+TEST_F(Enemies, PatrolDrawsItsNextPointOnArrivalAndWandersThreeSecondsFirst) {
+    const Vector3 east(10.5f, 0, 10.5f);
+    const Vector3 west(-10.5f, 0, 10.5f);
+    UseMap("", {{'S', {0, 0}}, {'P', GroundPoint(east)}, {'P', GroundPoint(west)}, {'Z', {0, -2}}});
+    SpawnUnseenPlayer().SetPosition({15, 0, -15});
+    const EnemyCtrl& mind = Unleash({0, 0, -10});
+    RunFrames();
+    GameScene::Instance()->_suddenDeath->_suddenDeathCircle->SetLocalScale(Vector3(40));
+    RunFor(3.4f);
+    int drawnAnew = 0;
+    for (int arrival = 0; arrival < 8; ++arrival) {
+        const Vector3 cameTo = mind.destination;
+        ASSERT_THAT(cameTo, testing::AnyOf(east, west));
+        mind.character->SetPosition(cameTo + kRight * 0.05f);
+        RunFor(2.8f);
+        EXPECT_THAT(mind.destination, testing::Not(testing::AnyOf(east, west))) << "wandering";
+        RunFor(0.4f);
+        drawnAnew += mind.destination != cameTo;
+    }
+    EXPECT_GT(drawnAnew, 0);
+}
+
+// The zone takes the point that a wandering enemy means to walk to next, and leaves it another. The enemy
+// takes that one as it wanders again, even when it has not come to its last wander point, as here, set down
+// 0.15 by it.
+TEST_F(Enemies, PatrolWhosePointTheZoneTakesDrawsASafeOne) {
+    const Vector3 east(10.5f, 0, 0.5f);
+    const Vector3 west(-10.5f, 0, 0.5f);
+    UseMap("", {{'S', {0, 0}}, {'P', GroundPoint(east)}, {'P', GroundPoint(west)}, {'Z', {0, -2}}});
+    SpawnUnseenPlayer().SetPosition({15, 0, -15});
+    const EnemyCtrl& mind = Unleash({0, 0, 0.5f});
+    SuddenDeath& zone = *GameScene::Instance()->_suddenDeath;
+    // 9 wide, it leaves points within 8.64 of its centre, here the way east or the way west.
+    const auto zoneAt = [&zone](float x) {
+        zone.SetPosition({x, 0, 0.5f});
+        zone._suddenDeathCircle->SetLocalScale(Vector3(9));
+    };
+    RunFrames();
+    zoneAt(2);
+    RunFrames(kFramesToATick);
+    ASSERT_EQ(mind.destination, east) << "its first patrol point, set aside as it wanders";
+    RunFor(1.5f);
+    zoneAt(-2);
+    RunFor(1.8f);
+    const Vector3 lastWanderPoint = mind.destination;
+    EXPECT_NE(lastWanderPoint, east);
+    mind.character->SetPosition(lastWanderPoint + kRight * 0.15f);
+    RunFor(8.2f + 3.2f);  // The longest walk, and a wander.
+    EXPECT_EQ(mind.destination, west);
 }
 
 TEST_F(Enemies, PatrolFindsItsWayRoundWallsAndKeepsToTheClosingZone) {
