@@ -100,6 +100,19 @@ TEST_F(ParticlePool, HandsOutTheFirstCopyThatIsNotPlaying) {
     EXPECT_TRUE(first.IsActive());
 }
 
+TEST_F(ParticlePool, AReplayStartsAPlayingEffectAfreshWhileAPlainPlayLeavesItAlone) {
+    Particle& replayed = Pool().TakeAt(puff, kZero);
+    replayed.Play(true);
+    Particle& leftAlone = Pool().TakeAt(puff, kZero);
+    leftAlone.Play(true);
+    RunFor(0.3f);
+    replayed.Play(true);
+    leftAlone.Play(false);
+    RunFor(0.3f);
+    EXPECT_TRUE(replayed.IsPlaying());
+    EXPECT_FALSE(leftAlone.IsPlaying());
+}
+
 TEST_F(ParticlePool, EffectReturnsItselfOnceItHasDiedOut) {
     Particle& first = Pool().PlayOnceAt(puff, kUp);
     EXPECT_NE(&Pool().GetUnusedParticle(puff), &first);
