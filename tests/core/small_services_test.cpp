@@ -84,6 +84,7 @@ TEST_F(Services, RaysPassOverWhatIsOnOtherLayers) {
 
     EXPECT_TRUE(RayChecker::IsReacherable(Vector2(0, 0), Vector2(0, 4), Global::LAYER_CHAR_BLOCK));
     EXPECT_FALSE(RayChecker::IsReacherable(Vector2(0, 0), Vector2(0, 6), Global::LAYER_CHAR_BLOCK));
+    EXPECT_FALSE(RayChecker::IsReacherable(Vector2(-3, 5), Vector2(3, 5), Global::LAYER_CHAR_BLOCK));
     EXPECT_TRUE(RayChecker::IsReacherable(kZero, kZero, Global::LAYER_CHAR_BLOCK));
 }
 
