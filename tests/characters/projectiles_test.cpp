@@ -64,6 +64,29 @@ TEST_P(EveryFighter, TurnsToWhatItQuicklyShootsOrThrowsAtAndKeepsNoAimAfterwards
 INSTANTIATE_TEST_SUITE_P(Roster, EveryFighter, testing::ValuesIn(Roster().begin(), Roster().end()),
                          [](const auto& kit) { return std::string(kit.param.name); });
 
+// A shot touches a fighter whose hit trigger, 0.45 wide, comes within its own radius of its line.
+struct GrazeCase {
+    const char* fighter;
+    float touchedAt;  // To the side of the line,
+    float missedAt;   // and a little farther, on the other side and nearer.
+};
+
+class Graze : public Fight, public testing::WithParamInterface<GrazeCase> {};
+
+TEST_P(Graze, AShotHitsOnlyThoseItTouchesBesideItsLine) {
+    Character& player = Player(GetParam().fighter);
+    Character& missed = Enemy({-GetParam().missedAt, 0, 3});
+    Character& touched = Enemy({GetParam().touchedAt, 0, 5});
+    player.Shoot();
+    RunFor(1);
+    EXPECT_EQ(Lost(missed), 0);
+    EXPECT_EQ(Lost(touched), kShot);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roster, Graze,
+                         testing::Values(GrazeCase{"Kkomi", 0.62f, 0.68f}, GrazeCase{"Baba", 0.67f, 0.73f}),
+                         [](const auto& graze) { return std::string(graze.param.fighter); });
+
 TEST_F(Projectiles, APenetratingShotHitsEachOnceAndStopsAtAMiddleWall) {
     Character& player = Player("Nari", [](CharacterData& row) { row.wp1HitType = HitType::PENETRATE; });
     AddWall({0, 5}, {4, 1}, Layer::Obstacle_Middle);
