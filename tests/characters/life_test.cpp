@@ -1,7 +1,9 @@
+#include "characters/indicators/fw_range_indicator.h"
 #include "characters/panel/char_info_panel.h"
 #include "characters/panel/damage_text.h"
 #include "content/fighters/fighter_template.h"
 #include "core/object_pool_controller.h"
+#include "core/particle.h"
 #include "data/player_manager.h"
 #include "data/quest_controller.h"
 #include "fight.h"
@@ -119,13 +121,16 @@ TEST_F(Life, PoisonDoesNotAddUpAndItsKillGoesToTheLastAttacker) {
     Character& player = Player("Als");
     Character& enemy = Enemy({3, 0, 0});
     enemy.Hit(player.playerIdx, kHp - 30);
+    Character& weakly = Enemy({-3, 0, 0});
     Afflict(enemy, BuffType::DOTDMG, 3, 20);
     Afflict(enemy, BuffType::DOTDMG, 3, 5);
+    Afflict(weakly, BuffType::DOTDMG, 3, 1);
     RunFor(1.1f);
     EXPECT_EQ(enemy.hp, 10);
     RunFor(1);
     EXPECT_FALSE(enemy.IsAlive());
     EXPECT_EQ(GameScene::Instance()->_killCountText->text, "1");
+    EXPECT_EQ(Lost(weakly), 2);
 }
 
 TEST_F(Life, AFallenFighterLiesForASecondAndCanBeRevived) {
@@ -154,6 +159,32 @@ TEST_F(Life, AFallenFighterLiesForASecondAndCanBeRevived) {
     EXPECT_EQ(Lost(enemy), 7);
     Afflict(enemy, BuffType::SLOW, 1, 10);
     EXPECT_EQ(enemy.buffState, (BuffState{{BuffType::SLOW, 10}})) << "the effects it fell with are gone";
+
+    enemy.Hit(player.playerIdx, kHp);
+    RunFor(0.9f);
+    EXPECT_EQ(enemy.characterState, CharacterState::Falldown) << "a second fall lies as long";
+}
+
+TEST_F(Life, AFallingFighterDropsItsMarksAndThePlayerItsAim) {
+    Character& player = Player("Ari");
+    Character& enemy = Enemy({3, 0, 0});
+    for (Character* fighter : {&player, &enemy}) {
+        Afflict(*fighter, BuffType::SLOW, 9, 50);
+        Afflict(*fighter, BuffType::LOCK, 9);
+    }
+    player._attackRangeVector = kRight;
+    RunFrames();
+    player.TurnOnOffAimLine(AttackType::Normal, true);
+    ASSERT_TRUE(player._fwRgIndicator->IsActive());
+
+    for (Character* fighter : {&enemy, &player}) {
+        fighter->Hit(kHp);
+        RunFor(0.9f);  // What the slow particle had sent up has gone.
+        EXPECT_FALSE(fighter->minimapIconRenderer->IsActive()) << fighter->playerIdx;
+        EXPECT_FALSE(fighter->_lockEffectObject->IsActive()) << fighter->playerIdx;
+        EXPECT_FALSE(fighter->_slowEffectParticle->IsPlaying()) << fighter->playerIdx;
+    }
+    EXPECT_FALSE(player._fwRgIndicator->IsActive());
 }
 
 TEST_F(Life, PanelsNameThePlayerAsTypedAndShowWhoseBarIsWhose) {
