@@ -151,6 +151,8 @@ TEST_F(Life, AFallenFighterLiesForASecondAndCanBeRevived) {
 
     enemy.SetActive(true);
     enemy.Revive();
+    EXPECT_TRUE(IsShown(enemy));
+    EXPECT_TRUE(enemy.animator->IsPlaying("Idle"));
     enemy.Hit(player.playerIdx, 10);
     EXPECT_FLOAT_EQ(enemy._infoPanel->hpFillImage->fillAmount, 1);
     RunFor(1.2f);
@@ -159,6 +161,9 @@ TEST_F(Life, AFallenFighterLiesForASecondAndCanBeRevived) {
     EXPECT_EQ(Lost(enemy), 7);
     Afflict(enemy, BuffType::SLOW, 1, 10);
     EXPECT_EQ(enemy.buffState, (BuffState{{BuffType::SLOW, 10}})) << "the effects it fell with are gone";
+    enemy.isBush = true;
+    RunFrames();
+    EXPECT_FALSE(IsShown(enemy)) << "a bush hides it again";
 
     enemy.Hit(player.playerIdx, kHp);
     RunFor(0.9f);
