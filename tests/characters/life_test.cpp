@@ -135,7 +135,7 @@ TEST_F(Life, PoisonDoesNotAddUpAndItsKillGoesToTheLastAttacker) {
 
 TEST_F(Life, AFallenFighterLiesForASecondAndCanBeRevived) {
     Character& player = Player("Als");
-    Character& enemy = Enemy({3, 0, 0});
+    Character& enemy = Enemy({3, 0, 0}, "Soose", [](CharacterData& row) { row.hpRegen = 30; });
     Afflict(enemy, BuffType::SLOW, 60, 25);
     enemy.buffChecker.AddBuff({-1, 0, 40, BuffType::SLOW}, false);  // that nobody takes back
     enemy.Hit(player.playerIdx, kHp);
@@ -159,6 +159,8 @@ TEST_F(Life, AFallenFighterLiesForASecondAndCanBeRevived) {
     EXPECT_TRUE(IsShown(enemy));
     enemy.Hit(player.playerIdx, 7);
     EXPECT_EQ(Lost(enemy), 7);
+    RunFor(4.9f);
+    EXPECT_EQ(Lost(enemy), 7) << "its regeneration starts from nothing";
     Afflict(enemy, BuffType::SLOW, 1, 10);
     EXPECT_EQ(enemy.buffState, (BuffState{{BuffType::SLOW, 10}})) << "the effects it fell with are gone";
     enemy.isBush = true;
