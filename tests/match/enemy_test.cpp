@@ -6,6 +6,7 @@
 #include "match/character_spawn_controller.h"
 #include "match/game_scene.h"
 #include "platform/lists.h"
+#include "platform/navigation/path_agent.h"
 #include "platform/render/world_sprite.h"
 #include "support/arena.h"
 
@@ -267,11 +268,66 @@ TEST_F(Enemies, WeakFighterIsChasedThenSearchedForThenGivenUp) {
     EXPECT_EQ(mind.targetToMove, &weak);
 
     weak.isVisible = false;
-    RunFor(1.8f);
+    RunFor(0.3f);
+    ASSERT_EQ(mind.CurrentMode(), Mode::Search);
+    EXPECT_THAT(Normalized(mind.destination - mind.Position()),
+                IsNear(Normalized(weak.Position() - mind.Position()), 0.01f))
+        << "the way the chased one was lost";
+    RunFor(1.5f);
     EXPECT_EQ(mind.CurrentMode(), Mode::Search);
     EXPECT_GT(mind.Position().z, 3);
     RunFor(0.6f);
     EXPECT_EQ(mind.CurrentMode(), Mode::Battle);
+
+    // Seen again, it is chased again, and lost again it is searched for only a second.
+    weak.SetPosition(mind.Position() + kRight * 3.0f);
+    weak.isVisible = true;
+    RunFor(0.4f);
+    ASSERT_EQ(mind.CurrentMode(), Mode::Chase);
+    weak.isVisible = false;
+    RunFor(0.8f);
+    EXPECT_EQ(mind.CurrentMode(), Mode::Search);
+    RunFor(0.4f);
+    EXPECT_EQ(mind.CurrentMode(), Mode::Battle);
+}
+
+TEST_F(Enemies, ChaseEndsWhenTheChasedFighterFalls) {
+    const Character& player = SpawnPlayer("Als", Sturdy);
+    Character& weak = SpawnEnemy("Baba", {3, 0, 4}, Sturdy);
+    weak.hp = 1000;
+    const EnemyCtrl& mind = Unleash({3, 0, 0});
+    RunFor(0.4f);
+    ASSERT_EQ(mind.CurrentMode(), Mode::Chase);
+    weak.Hit(kPlayerIdx, 1e5f);
+    RunFor(0.3f);
+    EXPECT_EQ(mind.CurrentMode(), Mode::Battle);
+    EXPECT_EQ(mind.targetToMove, &player);
+}
+
+// 0.15 of its hit points at the most, a fighter is worth a chase to any enemy within 5.5, by a way shorter
+// than 7.5.
+TEST_F(Enemies, WeakFighterIsChasedOnlyWhenNearByAShortWay) {
+    struct Weak {
+        const char* why;
+        Vector3 place;
+        int wall;  // Its half length, in cells, across the way.
+        bool isChased;
+    };
+    const Weak weaks[] = {{"5.4 off", {5.9f, 0, 0.5f}, 0, true},
+                          {"5.6 off", {6.1f, 0, 0.5f}, 0, false},
+                          {"4 off, 6.1 round a short wall", {4.5f, 0, 0.5f}, 1, true},
+                          {"4 off, 7.9 round a longer wall", {4.5f, 0, 0.5f}, 2, false}};
+    for (const auto& [why, place, wall, isChased] : weaks) {
+        std::vector<std::pair<char, Vector2>> cells{{'S', {-5, -5}}, {'P', {9, 9}}, {'Z', {9, 0}}};
+        for (int z = -wall; wall > 0 && z <= wall; ++z) cells.push_back({'T', {2, static_cast<float>(z)}});
+        UseMap("", cells);
+        SpawnPlayer("Als", Sturdy).SetPosition({0.5f, 0, -4.5f});
+        SpawnWithHp("Baba", place, 1000).hp = 100;
+        EnemyCtrl& mind = MindOf(SpawnEnemy("Ari", {0.5f, 0, 0.5f}, Sentry));
+        mind.SetEnabled(true);
+        RunFor(0.5f);
+        EXPECT_EQ(mind.CurrentMode() == Mode::Chase, isChased) << why;
+    }
 }
 
 TEST_F(Enemies, ShotComingAtItKeepsARunawayOnItsWayUntilTheShotHasFlownPast) {
@@ -297,6 +353,37 @@ TEST_F(Enemies, ShotComingAtItKeepsARunawayOnItsWayUntilTheShotHasFlownPast) {
     FlyOn(mind, 0.5f);
     ASSERT_NE(PlayersShot(), nullptr);
     EXPECT_FALSE(HoldsToItsWay(mind)) << "flown past";
+}
+
+// From the west, the player's shot comes at the runaway as it flies east.
+TEST_F(Enemies, ShotComingFromTheWestKeepsARunawayOnItsWay) {
+    Character& player = SpawnPlayer("Ari", SlowShooter);
+    EnemyCtrl& mind = UnleashRunner();
+    mind.drawOfTen = [] { return 9; };
+    player.SetPosition({-4, 0, 0});
+    RunFor(0.5f);
+    ASSERT_EQ(mind.CurrentMode(), Mode::Runaway);
+    mind.character->SetPosition({-1, 0, 1.5f});
+    RunFrames(kFramesToATick);
+    player.QuickShoot({10, 0, 0});
+    FlyOn(mind, -1.5f);
+    EXPECT_TRUE(HoldsToItsWay(mind));
+}
+
+// A shot of a weapon that does not fly is minded whichever way it points.
+TEST_F(Enemies, ShotThatStandsStillIsMindedWhereverItPoints) {
+    Character& player = SpawnPlayer("Ari", [](CharacterData& row) {
+        SlowShooter(row);
+        row.wp1FlySpeed = 0;
+    });
+    EnemyCtrl& mind = UnleashRunner();
+    mind.drawOfTen = [] { return 9; };
+    RunFor(0.5f);
+    ASSERT_EQ(mind.CurrentMode(), Mode::Runaway);
+    player.QuickShoot({-10, 0, 0});
+    ASSERT_NE(PlayersShot(), nullptr);
+    RunFrames(2 * kFramesToATick);
+    EXPECT_TRUE(HoldsToItsWay(mind));
 }
 
 TEST_F(Enemies, ThreeDrawsInTenOverlookAShot) {
@@ -715,6 +802,19 @@ TEST_F(Enemies, PatrolWhosePointTheZoneTakesDrawsASafeOne) {
     mind.character->SetPosition(lastWanderPoint + kRight * 0.15f);
     RunFor(8.2f + 3.2f);  // The longest walk, and a wander.
     EXPECT_EQ(mind.destination, west);
+}
+
+TEST_F(Enemies, EnemyThatLosesSightOfEveryoneSetsOutForAPatrolPoint) {
+    Character& player = SpawnPlayer("Als", Sturdy);
+    const EnemyCtrl& mind = Unleash({4, 0, 0});
+    RunFrames();
+    GameScene::Instance()->_suddenDeath->_suddenDeathCircle->SetLocalScale(Vector3(40));
+    RunFor(4);
+    ASSERT_EQ(mind.CurrentMode(), Mode::Battle);
+    player.isVisible = false;
+    RunFrames(kFramesToATick);
+    EXPECT_EQ(mind.CurrentMode(), Mode::Patrol);
+    EXPECT_EQ(mind.destination, Vector3(10.5f, 0, 10.5f));
 }
 
 TEST_F(Enemies, PatrolFindsItsWayRoundWallsAndKeepsToTheClosingZone) {
