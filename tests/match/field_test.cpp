@@ -124,7 +124,8 @@ TEST_F(Field, DamageSetOnTheZoneLastsOnlyUntilItsNextFrame) {
 }
 
 TEST_F(Field, SpawnPointsKeepAwayFromThePlayerAndInsideTheZoneButOneAlwaysStays) {
-    UseMap("", {{'S', {2, 0}}, {'S', {-15, 0}}, {'S', {15, 0}}, {'P', {9, 9}}, {'Z', {9, 0}}});
+    UseMap("",
+           {{'S', {2, 0}}, {'S', {-15, 0}}, {'S', {10, 0}}, {'S', {15, 0}}, {'P', {9, 9}}, {'Z', {9, 0}}});
     SpawnPlayer("Als");
     CharacterSpawnController& spawner = *CharacterSpawnController::Instance();
     const auto drawMany = [&spawner] {
@@ -132,11 +133,13 @@ TEST_F(Field, SpawnPointsKeepAwayFromThePlayerAndInsideTheZoneButOneAlwaysStays)
         for (int draw = 0; draw < 30; ++draw) xs.insert(spawner.GetRandomSpawnPoint().x);
         return xs;
     };
-    EXPECT_THAT(drawMany(), ElementsAre(-14.5f, 15.5f));
+    EXPECT_THAT(drawMany(), ElementsAre(-14.5f, 10.5f, 15.5f)) << "10 away or more";
 
     Zone().SetPosition({10, 0, 0});
     Zone()._suddenDeathCircle->SetLocalScale(Vector3(12));
     EXPECT_THAT(drawMany(), testing::Not(testing::Contains(-14.5f)));
+    Zone().SetPosition({6, 0, 0.5f});
+    EXPECT_THAT(drawMany(), ElementsAre(10.5f, 15.5f)) << "the last 9.5 from the centre, 2 within the edge";
     Zone().SetPosition({0, 0, 100});
     EXPECT_EQ(drawMany().size(), 1);
 }

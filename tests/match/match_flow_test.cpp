@@ -1,3 +1,4 @@
+#include "characters/panel/char_info_panel.h"
 #include "core/particle.h"
 #include "core/particle_controller.h"
 #include "core/time_controller.h"
@@ -8,6 +9,7 @@
 #include "match/character_spawn_controller.h"
 #include "match/game_over_popup.h"
 #include "match/game_scene.h"
+#include "platform/animation/animator.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -49,11 +51,14 @@ TEST_F(Match, QueueRefillsTheFieldThenTheZoneStartsAndTheLastFallWins) {
     EXPECT_NEAR(Time::Now(), 4.7, 0.15);
     EXPECT_EQ(Remaining(), "4/4");
     EXPECT_EQ(CharacterSpawnController::Instance()->AliveCount(), 3);
+    for (const int enemy : {1, 2})
+        EXPECT_EQ(Fighter(enemy).hp, Fighter(enemy).gameData.hp) << "at full health";
     RunFor(2.1f);
 
     Fell(1);
     EXPECT_EQ(Remaining(), "3/4");
     EXPECT_EQ(CharacterSpawnController::Instance()->AliveCount(), 3);
+    EXPECT_EQ(Fighter(3).hp, Fighter(3).gameData.hp) << "the one called in";
     EXPECT_EQ(CountLogged("SUDDENDEATH START"), 0);
     Fell(2, 3);
     EXPECT_EQ(CountLogged("SUDDENDEATH START"), 1);
@@ -73,6 +78,15 @@ TEST_F(Match, QueueRefillsTheFieldThenTheZoneStartsAndTheLastFallWins) {
     EXPECT_EQ(Today(DailyRecordType::LiveTime), 2);
     Restart();
     EXPECT_EQ(Gold(), 120);
+}
+
+TEST_F(Match, PanelsNameThePlayerByItsNicknameAndAnEnemyByItsFighter) {
+    SpawnPlayer("Als");
+    PlayerManager::Instance().SetNickName("Poppy");
+    Restart();
+    SpawnPlayer("Als");
+    EXPECT_EQ(Fighter(kPlayerIdx)._infoPanel->nameText->text, "Poppy");
+    EXPECT_EQ(Fighter(1)._infoPanel->nameText->text, Fighter(1).gameData.name);
 }
 
 TEST_F(Match, KillCountShowsOnlyThePlayersOwnKills) {
@@ -133,6 +147,8 @@ TEST_F(Match, PauseStopsTheFieldAndTheClockAndNeverCarriesOver) {
     const Vector3 enemyPlace = Fighter(1).Position();
     RunFor(3);
     EXPECT_EQ(Fighter(1).Position(), enemyPlace);
+    for (const int fighter : {kPlayerIdx, 1, 2})
+        EXPECT_EQ(Fighter(fighter).animator->speed, 0) << "its animation";
     EXPECT_EQ(GameScene::Instance()->_secText->text, "00");
     EXPECT_EQ(GameScene::Instance()->pauseButton->image->color, Color::Red);
 
