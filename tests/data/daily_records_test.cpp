@@ -94,6 +94,15 @@ TEST_F(Days, RecordsThatTheGameCannotRunOnAreRenewed) {
     StartServices();
     EXPECT_EQ(CountLogged("data null"), 2);
     ExpectFreshDay();
+
+    Quests().RecordDailyQuestData(DailyRecordType::Damage, 70);
+    auto day = BinaryStream::Deserialize<DailyQuestData>(ReadSave("DailyData")).value();
+    day.kill = -1;
+    WriteSave("DailyData", BinaryStream::Serialize(day));
+    StartServices();
+    EXPECT_EQ(CountLogged("data null"), 1);
+    EXPECT_EQ(Quests().GetRecordData(DailyRecordType::Kill), 0);
+    EXPECT_EQ(Quests().GetRecordData(DailyRecordType::Damage), 0);
 }
 
 TEST_F(Days, EachTypeHasItsOwnCounterButPointHasNone) {

@@ -78,6 +78,15 @@ TEST_F(MatchStats, GrowWithTheFightersAndTheWeaponsLevels) {
     }
 }
 
+TEST_F(MatchStats, OnlyAFanSpreadsByItsAngleAndOnlyParallelShotsByTheirDistance) {
+    const std::pair<const char*, float> cases[] = {{"SG", 30}, {"MT", 0.5f}, {"NM", 0}, {"RF", 0}, {"LZ", 0}};
+    for (const auto& [code, interval] : cases) {
+        SetCells("CharacterDatas", "1001", {{"WP1Type1", code}});
+        StartServices();
+        EXPECT_EQ(IngameCharacterData(Row(), 1, 1, 1).WP1MultyInterval(), interval) << code;
+    }
+}
+
 TEST_F(MatchStats, ItemsAreSummedBeforeTheyAreRoundedDown) {
     EquipData item;
     item.level = 2;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/streams/binary_stream.h"
+#include "data/amounts.h"
 #include "support/data_test.h"
 
 namespace thicket {
@@ -40,7 +41,9 @@ TEST_F(Profile, OutlivesTheRunWithFightersInTheOrderGained) {
     Player().AddNewCharacter("1009", true);
     Player().AddNewCharacter("1003", true);
     Player().SetCurrentCharacterID("1009");
-    Player().LevelUpCurrnetCharacterWeapon(EquipType::WEAPON2);
+    EXPECT_EQ(Saved().selectCharacterID, "1009");
+    EXPECT_THAT(Player().LevelUpCurrnetCharacterWeapon(EquipType::WEAPON2),
+                testing::Pointee(testing::Field(&CharacterLevelArgs::wp2Level, 2)));
     Player().AddNewCharacter("1004", false);
 
     StartServices();
@@ -119,6 +122,9 @@ TEST_F(Profile, FirstCardUnlocksTheFighter) {
     EXPECT_EQ(Saved().characterCardDictionary.At("1002"), 1);
     Player().AddCharacterCard("1002", INT_MAX, true);
     EXPECT_EQ(Player().GetCharacterCardCount("1002"), INT_MAX);
+
+    Player().AddCharacterCard("1004", 2, false);
+    EXPECT_EQ(Saved().characterCardDictionary.At("1004"), 0);
 }
 
 TEST_F(Profile, NoLevelPassesThirty) {
@@ -148,6 +154,7 @@ TEST_F(Profile, EachSlotWearsOneItemWhichLevelsWithItsOwnedEntry) {
     }
     Player().UnEquippingEquipItem(second);
     EXPECT_FALSE(Player().IsEquipped(second.instanceCode));
+    EXPECT_EQ(Saved().equippedList.size(), 1);
     EXPECT_EQ(Saved().ownEquipList.size(), 3);
 }
 
@@ -232,6 +239,11 @@ TEST_F(Profile, UnreadableOneIsMovedAsideUnderAFreeName) {
         EXPECT_EQ(ReadSave(kept), files[at]) << kept;
         EXPECT_EQ(Saved().nickname, "") << kept;
     }
+
+    log.clear();
+    Player().SetNickName("Fox");
+    EXPECT_EQ(CountLogged("moved to"), 0);
+    EXPECT_EQ(Saved().nickname, "Fox");
 }
 
 TEST_F(Profile, OneThatCannotBeOpenedStopsTheStartAndIsLeftAlone) {
@@ -258,6 +270,15 @@ TEST_F(Profile, FailedSaveIsLoggedAsAnErrorAndTheGameGoesOn) {
     Player().GetGem(1);
     EXPECT_EQ(CountLogged("Save PlayerData"), 1);
     EXPECT_EQ(Saved().gem, 7);
+}
+
+TEST(Amounts, AShareRunsFromNoneToAllAndIsAllWhereNothingIsNeeded) {
+    const std::tuple<int, int, float> cases[] = {
+        {0, 1, 0}, {1, 1, 1}, {1, 4, 0.25f}, {6, 4, 1}, {-2, 4, 0}, {0, 0, 1}, {0, -1, 1},
+    };
+    for (const auto& [held, needed, share] : cases) {
+        EXPECT_EQ(ShareReached(held, needed), share) << held << " of " << needed;
+    }
 }
 
 }  // namespace

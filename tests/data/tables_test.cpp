@@ -181,9 +181,40 @@ TEST_F(Tables, ItemLevelTablesMayStopBeforeTheGradesThatTheCatalogueLacks) {
 }
 
 TEST_F(Tables, MissingLevelStepStopsTheStart) {
-    ReplaceAsset("Datas/CharexpData.csv", "Lv,1,2,4\nCards,2,3,5");
+    const std::pair<const char*, const char*> cases[] = {
+        // The table's content, and the column that the message names.
+        {"Lv,1,2,4\nCards,2,3,5", "3"},
+        {"Lv,2,3\nCards,3,5", "1"},
+    };
+    for (const auto& [content, column] : cases) {
+        ReplaceAsset("Datas/CharexpData.csv", content);
+        StartServices();
+        EXPECT_THAT(TakeFatalMessage(),
+                    HasSubstr(Format("CharexpData, row \"Cards\", column \"{}\"", column)));
+    }
+}
+
+TEST_F(Tables, LevelTablesStopTheStartWithARowTooFewOrAGradeTooMany) {
+    const std::string coins = Assets::Read("Datas/CharcoinDatas.csv");
+    KeepRows("CharcoinDatas", "Lv", {"Fighter"});
     StartServices();
-    EXPECT_THAT(TakeFatalMessage(), HasSubstr("CharexpData, row \"Cards\", column \"3\""));
+    EXPECT_THAT(TakeFatalMessage(), HasSubstr("table CharcoinDatas: data row 2 is missing"));
+    ReplaceAsset("Datas/CharcoinDatas.csv", coins);
+
+    for (const char* table : {"ItemcoinDatas", "ItemexprewardDatas"}) {
+        const std::string asset = Format("Datas/{}.csv", table);
+        const std::string sound = Assets::Read(asset);
+        ReplaceAsset(asset, sound + "\nLegend" + sound.substr(sound.rfind("\nEpic,") + 5));
+        StartServices();
+        EXPECT_THAT(TakeFatalMessage(), HasSubstr(Format("{}, row \"Legend\", column \"Lv\"", table)));
+        ReplaceAsset(asset, sound);
+    }
+}
+
+TEST_F(Tables, TableWithoutTheStartingFighterStopsTheStart) {
+    SetCells("CharacterDatas", "1001", {{"Number", "1021"}});
+    StartServices();
+    EXPECT_THAT(TakeFatalMessage(), HasSubstr("table CharacterDatas: row \"1001\" is missing"));
 }
 
 TEST_F(Tables, TraceLinesCarryTheTwelveHourTime) {
