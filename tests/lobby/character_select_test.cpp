@@ -99,6 +99,19 @@ TEST_F(CharacterSelect, DragCarriesTheFighterWithTheFingerAndSelectsTheNextOne) 
     EXPECT_EQ(Player().CurrentCharacterID(), "1002");
 }
 
+TEST_F(CharacterSelect, AFingerThatStartsOnAPanelDoesNotTurnTheRing) {
+    Player().AddNewCharacter("1002", false);
+    Open();
+    RunFor(2);
+    for (const char* panel : {"Stats", "Progress", "MainWeapon"}) {
+        SCOPED_TRACE(panel);
+        const Vector2 start = CenterOf(Element(panel));
+        Drag(start, {640, start.y});
+        RunFor(2);
+        ExpectAtRestOn("Als");
+    }
+}
+
 TEST_F(CharacterSelect, FighterWhoLeavesTheCentreKeepsItsStepUntilTheNextDragBegins) {
     Player().AddNewCharacter("1002", false);
     const std::pair<const char*, std::function<void()>> turns[] = {
