@@ -40,6 +40,15 @@ TEST_F(MainMenu, AsksForANicknameUntilItHasOneAndShowsItAsPlainText) {
     EXPECT_FALSE(Element("Nickname").Get<Text>().isRich);
 }
 
+TEST_F(MainMenu, TheNicknamePanelCannotBePutAwayAndTakesTypingAsSoonAsItShows) {
+    StartAndWaitForMenu();
+    EXPECT_EQ(Find("NicknamePanel/Close"), nullptr);
+    Type("Mo");
+    Tap("OK");
+    EXPECT_EQ(Find("NicknamePanel"), nullptr);
+    EXPECT_EQ(TextOf("Nickname"), "Mo");
+}
+
 TEST_F(MainMenu, ShowsTheProfileAndTheChosenFighter) {
     EnterMenu();
     Player().GetGold(1234);
