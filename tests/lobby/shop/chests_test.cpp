@@ -60,6 +60,7 @@ TEST_F(Chests, TapRevealsTheTilesAndTheNextChestShowsOnlyItsOwn) {
     EXPECT_EQ(pictured(), Sprite::Load("chest1"));
     EXPECT_EQ(Find("MainCamera"), nullptr);
     EXPECT_EQ(Find("Accept"), nullptr);
+    Tap(CenterOf(Element("Play")));  // Below the chest, where the menu lies behind the popup.
     Press(Key::Back);
     Tap("ChestReward/Box");
     EXPECT_EQ(Find("ChestReward/Box"), nullptr);
@@ -80,6 +81,8 @@ TEST_F(Chests, TapRevealsTheTilesAndTheNextChestShowsOnlyItsOwn) {
     EXPECT_EQ(TileCount(), 1U);
     EXPECT_EQ(TextOf("CardTile/Count"), "+3");
     EXPECT_EQ(TextOf("CardTile/Progress"), "4/2");
+    RunFor(2);
+    EXPECT_EQ(CurrentScene(), SceneIndex::MainMenu);
 }
 
 TEST_F(Chests, FighterAtTheTopLevelStillGetsTheCards) {
