@@ -106,6 +106,7 @@ TEST_F(EquipmentScreen, ATapThatSlipsLessThanATileStillOpensTheDetails) {
 TEST_F(EquipmentScreen, AnItemLiftsHalfATileFromItsPlaceAndLightsOnlyItsOwnSlot) {
     const EquipData shoes = Give(SHOES, 1, 3);
     OpenScreen();
+    EXPECT_EQ(Find("DropMark"), nullptr) << "before anything is carried";
     const Vector2 tile = TileOf(shoes);
     Hold(0, tile);
     Move(0, tile - Vector2(40, 0));
