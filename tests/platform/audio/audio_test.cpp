@@ -37,6 +37,7 @@ TEST_F(Audio, ClipEndsOnTheEnginesClock) {
 TEST_F(Audio, PlacedSoundFadesWithDistanceAndLeansToItsSide) {
     SceneObject::Create("Ears").Add<AudioListener>().SetPosition({100, 0, 0});
     AudioSource& shot = Play("Bolt");
+    EXPECT_THAT(shot.Levels(), FieldsAre(1, 1)) << "a sound that is not placed is heard in full anywhere";
     shot.isPlaced = true;
     shot.SetPosition({100, 0, 3});
     EXPECT_THAT(shot.Levels(), FieldsAre(1, 1));
@@ -45,6 +46,13 @@ TEST_F(Audio, PlacedSoundFadesWithDistanceAndLeansToItsSide) {
     EXPECT_LT(shot.Levels().left, shot.Levels().right);
     shot.SetPosition({100, 0, 21});
     EXPECT_THAT(shot.Levels(), FieldsAre(0, 0));
+}
+
+TEST_F(Audio, SoundSwitchedOffStopsAndLeavesTheRunningOnes) {
+    AudioSource& shot = Play("Bolt");
+    shot.Object().SetActive(false);
+    EXPECT_FALSE(shot.IsPlaying());
+    EXPECT_THAT(AudioSource::AllRunning(), testing::IsEmpty());
 }
 
 TEST_F(Audio, MissingOrCutClipIsFatal) {
