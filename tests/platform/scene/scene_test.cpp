@@ -121,6 +121,15 @@ TEST_F(Scene, SceneChangeFromAStepWaitsForTheFrameAndSparesWhatIsKept) {
     EXPECT_THROW(Scenes::Load(2), std::out_of_range);
 }
 
+TEST_F(Scene, ClosingTheGameGivesEveryObjectItsLastSteps) {
+    AddProbe("Kept").Object().KeepAcrossScenes();
+    AddProbe("Plain");
+    RunFrames();
+    steps.clear();
+    Restart();
+    EXPECT_THAT(steps, ElementsAre("Plain disable", "Plain destroy", "Kept disable", "Kept destroy"));
+}
+
 TEST_F(Scene, HeldSceneOpensWhenItIsAllowedTo) {
     Scenes::Register(1, [](SceneObject&) {});
     const auto load = Scenes::LoadInBackground(1);
