@@ -37,6 +37,21 @@ TEST_F(Pointers, TwoFingersWorkTwoElementsAndAThirdCannotStealOne) {
     EXPECT_THAT(right.events, ElementsAre("down 900 100", "drag 500 300", "up 500 300"));
 }
 
+// Takes presses, and notes them after its start.
+struct Pad final : Component, PressHandler {
+    void OnStart() override { events.emplace_back("start"); }
+    void OnPointerDown(const PointerEvent& /*event*/) override { events.emplace_back("down"); }
+
+    std::vector<std::string> events;
+};
+
+TEST_F(Pointers, ANewElementStartsBeforeItsFirstTouchEvenInAFrameWithoutPhysics) {
+    const Pad& pad = AddBox(canvas, {100, 100}).Add<Pad>();
+    InputFeed::FingerDown(1, {100, 100});
+    engine->Frame(0.01f);
+    EXPECT_THAT(pad.events, ElementsAre("start", "down"));
+}
+
 TEST_F(Pointers, TapsWithinOneFrameAreSpreadOverFramesAndNoneIsLost) {
     AddCountingButton(canvas, {100, 100});
     for (int tap = 0; tap < 2; ++tap) {
