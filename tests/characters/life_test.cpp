@@ -170,6 +170,11 @@ TEST_F(Life, AFallenFighterLiesForASecondAndCanBeRevived) {
     enemy.Hit(player.playerIdx, kHp);
     RunFor(0.9f);
     EXPECT_EQ(enemy.characterState, CharacterState::Falldown) << "a second fall lies as long";
+    RunFor(0.3f);
+    enemy.SetActive(true);
+    enemy.Revive();
+    RunFor(0.9f);
+    EXPECT_EQ(enemy.characterState, CharacterState::Revive) << "and a second revival takes as long";
 }
 
 TEST_F(Life, AFallingFighterDropsItsMarksAndThePlayerItsAim) {
