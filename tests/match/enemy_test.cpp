@@ -192,7 +192,7 @@ TEST_F(Enemies, EnemyWalksAtItsFullSpeedOnEveryFrame) {
     EXPECT_NEAR(Distance(mind.Position(), from), 4, 0.001f) << "a second at a speed of 4";
 }
 
-// A long frame and a short one: the first tick takes its time for two short ones, 0.06 s, and a weapon that
+// A long frame and a short one: the first tick takes its time for two short ones, 0.08 s, and a weapon that
 // starts a tenth of a second short of its reload is not ready yet.
 TEST_F(Enemies, FirstShotAndThrowWaitATenthOfASecondOfTicks) {
     SpawnPlayer("Als", Sturdy);
@@ -200,8 +200,8 @@ TEST_F(Enemies, FirstShotAndThrowWaitATenthOfASecondOfTicks) {
         Sentry(row);
         row.wp2Range = 5;
     })).SetEnabled(true);
-    engine->Frame(0.08f);
-    engine->Frame(0.03f);
+    engine->Frame(0.07f);
+    engine->Frame(0.04f);
     EXPECT_THAT(InFlight(), testing::IsEmpty());
     EXPECT_EQ(Find("GPL"), nullptr);
     RunFrames(kFramesToATick);
@@ -400,6 +400,32 @@ TEST_F(Enemies, ThreeDrawsInTenOverlookAShot) {
         FlyOn(mind, -1.5f);
         EXPECT_EQ(HoldsToItsWay(mind), kIsMinded.at(draw)) << "draw " << draw;
         RunUntil([] { return PlayersShot() == nullptr; });
+    }
+}
+
+TEST_F(Enemies, EachShotIsWeighedWithAWholeNumberFromZeroToNine) {
+    SpawnPlayer("Als");
+    const EnemyCtrl& mind = Unleash({5, 0, 0});
+    std::set<int> draws;
+    for (int shot = 0; shot < 200; ++shot) draws.insert(mind.drawOfTen());
+    EXPECT_THAT(draws, testing::ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9));
+}
+
+// Hurt, it steps 2 away from the player when the player is nearer than 7; farther off nothing pushes it away,
+// and it takes another of its eight points 2 off.
+TEST_F(Enemies, RunawayStepsTwoAwayFromSomeoneNearerThanSeven) {
+    SpawnPlayer("Als", Sturdy);
+    EnemyCtrl& mind = MindOf(SpawnEnemy("Ari", {5, 0, 0}, Sentry));
+    mind.SetEnabled(true);
+    RunFor(0.3f);
+    mind.character->hp = 1000;
+    for (const auto& [distance, isPushed] : {std::pair{6.5f, true}, {7.5f, false}}) {
+        mind.character->SetPosition({distance, 0, 0});
+        RunFrames(kFramesToATick);
+        ASSERT_EQ(mind.CurrentMode(), Mode::Runaway);
+        const Vector3 step = mind.destination - mind.Position();
+        EXPECT_NEAR(Length(step), 2, 0.001f);
+        EXPECT_EQ(Distance(step, Vector3(2, 0, 0)) < 0.001f, isPushed) << distance << " off";
     }
 }
 
