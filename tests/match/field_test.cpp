@@ -140,6 +140,8 @@ TEST_F(Field, SpawnPointsKeepAwayFromThePlayerAndInsideTheZoneButOneAlwaysStays)
     EXPECT_THAT(drawMany(), testing::Not(testing::Contains(-14.5f)));
     Zone().SetPosition({6, 0, 0.5f});
     EXPECT_THAT(drawMany(), ElementsAre(10.5f, 15.5f)) << "the last 9.5 from the centre, 2 within the edge";
+    Zone().SetPosition({4, 0, 0.5f});
+    EXPECT_THAT(drawMany(), ElementsAre(10.5f)) << "the other 11.5 from the centre, in the zone's last 2";
     Zone().SetPosition({0, 0, 100});
     EXPECT_EQ(drawMany().size(), 1);
 }

@@ -9,6 +9,7 @@
 #include "match/character_spawn_controller.h"
 #include "match/game_over_popup.h"
 #include "match/game_scene.h"
+#include "match/sudden_death.h"
 #include "platform/animation/animator.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -62,6 +63,9 @@ TEST_F(Match, QueueRefillsTheFieldThenTheZoneStartsAndTheLastFallWins) {
     EXPECT_EQ(CountLogged("SUDDENDEATH START"), 0);
     Fell(2, 3);
     EXPECT_EQ(CountLogged("SUDDENDEATH START"), 1);
+    EXPECT_THAT(GroundPoint(GameScene::Instance()->_suddenDeath->Position()),
+                IsNear(Vector2(3.5f, 0.5f), 0.001f))
+        << "on the map's zone point";
     EXPECT_TRUE(GameScene::IsPlayGame());
     Fell(3);
     EXPECT_EQ(GameScene::State(), GameState::GameOver);
