@@ -21,13 +21,29 @@ EquipmentTest::Texts EquipmentTest::SpriteKeysIn(std::string_view list) {
     return keys;
 }
 
-Vector2 EquipmentTest::TileOf(const EquipData& item, std::string_view list) {
-    for (const ItemBox* tile : Element(list).FindAllInTree<ItemBox>()) {
-        if (tile->IsRunning() && tile->equipData->instanceCode == item.instanceCode) {
-            return CenterOf(tile->Object());
-        }
+namespace {
+
+const ItemBox& ShownTileOf(const EquipData& item, std::string_view list) {
+    for (const ItemBox* tile : Fingers::Element(list).FindAllInTree<ItemBox>()) {
+        if (tile->IsRunning() && tile->equipData->instanceCode == item.instanceCode) return *tile;
     }
     throw std::runtime_error(item.spriteKey + " has no tile");
+}
+
+}  // namespace
+
+Vector2 EquipmentTest::TileOf(const EquipData& item, std::string_view list) {
+    return CenterOf(ShownTileOf(item, list).Object());
+}
+
+EquipmentTest::Texts EquipmentTest::MarksOn(const EquipData& item, std::string_view list) {
+    Texts marks;
+    for (const auto& child : ShownTileOf(item, list).Object().Children()) {
+        const bool isMark = child->Name() == "Shade" || child->Name() == "Equipped" ||
+                            child->Name() == "Material" || child->Name() == "Target";
+        if (isMark && child->IsActive()) marks.push_back(child->Name());
+    }
+    return marks;
 }
 
 std::string EquipmentTest::HeldIn(std::string_view slot) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/equip_data.h"
+#include "lobby/equipment/item_box.h"
 #include "support/lobby_test.h"
 
 namespace thicket {
@@ -25,6 +26,10 @@ protected:
     // The tiles of the screen's list, or of the upgrade popup's.
     static Texts SpriteKeysIn(std::string_view list);
     static Vector2 TileOf(const EquipData& item, std::string_view list = "Inventory");
+    static Texts MarksOn(const EquipData& item, std::string_view list = "Inventory");  // Those that show.
+    static std::size_t TilesMadeIn(std::string_view list) {
+        return Element(list).FindAllInTree<ItemBox>().size();
+    }
 
     static bool IsWorn(const EquipData& item) { return Player().IsEquipped(item.instanceCode); }
     static std::string HeldIn(std::string_view slot);  // The sprite key, or "" when it is empty.

@@ -69,6 +69,7 @@ TEST_F(EquipmentScreen, ListsWornItemsThenByGradeSlotLevelAndAge) {
     EXPECT_THAT(SpritesOf({"Inventory/Tile/Face", "Inventory/Tile/Icon"}),
                 ElementsAre("ItemBox_1", "shoes01"));
     EXPECT_EQ(CenterOf(*Element("Inventory/Shade").Parent()), TileOf(shoes));
+    EXPECT_THAT(MarksOn(shoes), ElementsAre("Shade", "Equipped"));
     EXPECT_EQ(HeldIn("SlotShoes"), "shoes01");
 }
 

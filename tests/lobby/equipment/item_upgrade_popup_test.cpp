@@ -8,6 +8,7 @@ namespace {
 
 using enum EquipType;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class ItemUpgrade : public EquipmentTest {
 protected:
@@ -109,15 +110,20 @@ TEST_F(ItemUpgrade, OffersOnlySpareGearAndKeepsTheMaterialsInARun) {
     EXPECT_EQ(HeldIn("Material3"), "armor05");
     EXPECT_EQ(HeldIn("Material4"), "");
     EXPECT_THAT(SpriteKeysIn("UpgradePopup"), ElementsAre("armor06", "armor01"));
-    EXPECT_TRUE(Find("Inventory/Target") && Find("Inventory/Material"));
+    EXPECT_THAT(MarksOn(target), ElementsAre("Shade", "Target"));
+    EXPECT_THAT(MarksOn(spares[1]), ElementsAre("Shade", "Material"));
+    EXPECT_THAT(MarksOn(spares[0]), IsEmpty());
 
     Press(Key::Back);
     Tap("UpgradePopup/Close");
     EXPECT_EQ(SpriteKeysIn("Inventory").size(), 8);
-    EXPECT_FALSE(Find("Inventory/Material") || Find("Inventory/Target"));
+    EXPECT_EQ(TilesMadeIn("Inventory"), 12);  // Two rounds of six, used again by the rebuild on closing.
+    for (const EquipData& item : {target, spares[0], spares[1]}) EXPECT_THAT(MarksOn(item), IsEmpty());
     Tap(TileOf(target));
     Tap("EquipPopup/Upgrade");
     EXPECT_EQ(Offer(), "1>2 0/50 for 0");
+    Tap(TileOf(spares[0], "UpgradePopup"));  // Its tile is one that the popup has shown before.
+    EXPECT_EQ(HeldIn("Material0"), "armor01");
 }
 
 TEST_F(ItemUpgrade, ARefusedFeedingCostsNothing) {
