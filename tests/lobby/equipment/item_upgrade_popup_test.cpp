@@ -126,6 +126,14 @@ TEST_F(ItemUpgrade, OffersOnlySpareGearAndKeepsTheMaterialsInARun) {
     EXPECT_EQ(HeldIn("Material0"), "armor01");
 }
 
+TEST_F(ItemUpgrade, TheHintForNoSparesComesBackOnceTheLastOneIsFed) {
+    Player().GetGold(50);
+    OpenUpgrade(Give(HELMET, 1), {Give(ARMOR, 1)});
+    EXPECT_FALSE(Find("NoSpares"));
+    Upgrade();
+    EXPECT_TRUE(Find("NoSpares"));
+}
+
 TEST_F(ItemUpgrade, ARefusedFeedingCostsNothing) {
     const EquipData target = Give(HELMET, 1);
     const EquipData first = Give(ARMOR, 1);
