@@ -1,6 +1,7 @@
 #include "lobby/popup_controller.h"
 #include "lobby/shop/base_shop_box.h"
 #include "lobby/shop/shop_test.h"
+#include "platform/ui/image.h"
 
 namespace thicket {
 namespace {
@@ -32,21 +33,26 @@ protected:
 TEST_F(Shop, EachOfferTakesItsPriceGrantsItsRewardAndSaysSo) {
     const struct {
         std::string offer;
+        std::string currency;  // The picture by its price, if it has one.
         Purse heldAfter;
         std::string receipt;
         std::string event;
     } sales[] = {
-        {"Daily0", {600, 90, 0, 0}, "10 Gems", ""},
-        {"NormalKeys", {450, 90, 5, 0}, "5 Normal Keys", "GOLD_150 KEY1_5"},
-        {"RareKeys", {0, 90, 5, 5}, "5 Rare Keys", ""},
-        {"Gold0", {150, 80, 5, 5}, "150 Gold", "GEM_10 GOLD_150"},
-        {"Gold2", {1650, 0, 5, 5}, "1500 Gold", "GEM_80 GOLD_1500"},
+        {"Daily0", "", {600, 90, 0, 0}, "10 Gems", ""},
+        {"NormalKeys", "icon_coin", {450, 90, 5, 0}, "5 Normal Keys", "GOLD_150 KEY1_5"},
+        {"RareKeys", "icon_coin", {0, 90, 5, 5}, "5 Rare Keys", ""},
+        {"Gold0", "icon_gem", {150, 80, 5, 5}, "150 Gold", "GEM_10 GOLD_150"},
+        {"Gold2", "icon_gem", {1650, 0, 5, 5}, "1500 Gold", "GEM_80 GOLD_1500"},
     };
     OpenShop(600, 80);
     for (const auto& sale : sales) {
         SCOPED_TRACE(sale.offer);
         log.clear();
-        Buy(sale.offer);
+        const SceneObject* currency = Find(sale.offer + "/Buy/Currency");
+        EXPECT_EQ(currency != nullptr ? currency->Get<Image>().sprite->Name() : "", sale.currency);
+        ChooseOffer(*this, sale.offer);
+        EXPECT_EQ(TextOf("SinglePopup/Words"), TextOf(sale.offer + "/Title")) << "the confirmation names it";
+        Tap("Confirm");
         EXPECT_EQ(Held(), sale.heldAfter);
         EXPECT_EQ(TextOf("TopBar/Gold/Amount"), std::to_string(sale.heldAfter[0]));
         EXPECT_EQ(TextOf("TopBar/Gems/Amount"), std::to_string(sale.heldAfter[1]));
