@@ -84,9 +84,10 @@ void Fight::ThrowAndLand(Character& thrower, Vector3 target) {
     RunUntil([] { return std::ranges::none_of(InFlight(), &DefaultBullet::isGrenade); });
 }
 
-void Fight::PlantTrees(Rect ground) {
+void Fight::PlantTrees(Rect ground, std::optional<int> laneX) {
     std::vector<std::pair<char, Vector2>> cells{{'S', {0, 0}}, {'P', {-10, 10}}, {'Z', {0, -5}}};
     for (int x = RoundToInt(ground.min.x); x < RoundToInt(ground.max.x); ++x) {
+        if (x == laneX) continue;
         for (int z = RoundToInt(ground.min.y); z < RoundToInt(ground.max.y); ++z) {
             cells.emplace_back('T', Vector2(x, z));
         }

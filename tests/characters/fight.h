@@ -1,6 +1,7 @@
 // The arena, with round numbers in place of the character table's, so that tuning breaks no test.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,9 @@ protected:
     // In the middle of a fight: the stats change and nothing else does.
     static void Restat(Character& fighter, const Tweak& tweak);
 
-    // Before the match starts. Unlike AddWall, these shape the walkable ground.
-    void PlantTrees(Rect ground);
+    // Before the match starts. Unlike AddWall, these shape the walkable ground. A lane one cell wide may run
+    // through them along z.
+    void PlantTrees(Rect ground, std::optional<int> laneX = {});
     void Walk(Character& fighter, Vector3 direction, float seconds);
     void ThrowAndLand(Character& thrower, Vector3 target);
     static void Afflict(Character& fighter, BuffType type, float seconds, float value = 0);

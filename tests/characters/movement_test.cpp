@@ -50,11 +50,40 @@ TEST_F(Movement, ThePlayerIsALittleFasterAndASlowTakesItsShare) {
     EXPECT_TRUE(player._slowEffectParticle->IsActive());
 }
 
+// An enemy of move speed 4 walks for a second under a slow.
+struct GaitCase {
+    const char* name;
+    float slow;
+    float reach;
+    bool runs;
+};
+
+class Gait : public Fight, public testing::WithParamInterface<GaitCase> {};
+
+TEST_P(Gait, RunsWhileItMovesAndStandsOnceItIsStopped) {
+    Player("Als");
+    Character& enemy = Enemy({3, 0, 0});
+    Afflict(enemy, BuffType::SLOW, 9, GetParam().slow);
+    Walk(enemy, kForward, 1);
+    EXPECT_THAT(enemy.Position(), IsNear(Vector3(3, 0, GetParam().reach), 0.001f));
+    EXPECT_EQ(enemy.animator->IsPlaying("Run"), GetParam().runs);
+    enemy.Stop();
+    EXPECT_TRUE(enemy.animator->IsPlaying("Idle"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Movement, Gait,
+                         testing::Values(GaitCase{"Unslowed", 0, 4, true},
+                                         GaitCase{"SlowedToOne", 75, 1, true},
+                                         GaitCase{"SlowedToAStandstill", 100, 0, false}),
+                         [](const auto& gait) { return gait.param.name; });
+
 TEST_F(Movement, EvenALowWallStopsWalkingAndKnockBack) {
     Character& player = Player("Als");
     AddWall({0, 2.5f}, {6, 1}, Layer::Obstacle_Low);
     Walk(player, kForward, 1);
-    EXPECT_NEAR(player.Position().z, 1.55f, 0.1f);
+    EXPECT_NEAR(player.Position().z, 1.54f, 0.001f)
+        << "eleven steps of 4.2 / 30, the next would end within 0.05";
+    EXPECT_TRUE(player.animator->IsPlaying("Idle"));
     player.KnockBack(kForward, 60);
     RunFor(0.3f);
     EXPECT_LT(player.Position().z, 1.65f);
@@ -143,7 +172,8 @@ TEST_F(Movement, FearDrivesAFighterAwayForThreeSecondsButNotIntoAWall) {
     EXPECT_THAT(player.Position(), IsNear(Vector3(0, 0, 1.64f), 0.05f));
 }
 
-// Three units off, at a move speed of 4, a charm draws a frightened fighter 3 * 4 * 0.05 = 0.6 units a second.
+// Three units off, at a move speed of 4, a charm draws a frightened fighter 3 * 4 * 0.05 = 0.6 units a
+// second.
 TEST_F(Movement, ACharmDrawsAFrightenedFighterTheFasterTheFartherItIs) {
     Player("Als");
     Character& enemy = Enemy({0, 0, 3});

@@ -204,7 +204,7 @@ TEST_F(MovingSkills, WormiCrawlsUnderWallsAndShots) {
 }
 
 TEST_F(MovingSkills, WormiComesUpOnOpenGroundInsideTheArena) {
-    PlantTrees({{-6, 2}, {6, 10}});
+    PlantTrees({{-6, 2}, {6, 10}}, 3);
     Character& wormi = Player("Wormi");
     const auto burrow = [&](Vector3 from, Vector3 to) {
         wormi.SetPosition(from);
@@ -217,6 +217,12 @@ TEST_F(MovingSkills, WormiComesUpOnOpenGroundInsideTheArena) {
     EXPECT_THAT(burrow(kZero, {0, 0, 4}), IsNear(Vector3(0, 0, 1.5f), 0.3f));
     const float edge = NavigationMesh::Current()->NearestPoint({100, 0, 0}).x;
     EXPECT_THAT(burrow(kZero, {edge + 4, 0, 0}), IsNear(Vector3(edge, 0, 0), 0.3f));
+    // In the lane through the trees the open ground ends at about z = 1.75.
+    EXPECT_THAT(burrow({3.5f, 0, 0}, {3.5f, 0, 2.6f}), IsNear(Vector3(3.5f, 0, 2.6f), 0.001f));
+    const Vector3 mouth = Flattened(NavigationMesh::Current()->NearestPoint({3.5f, 0, 3.2f}));
+    EXPECT_NEAR(mouth.z, 1.75f, 0.01f);
+    EXPECT_THAT(burrow({3.5f, 0, 0}, {3.5f, 0, 3.2f}), IsNear(mouth, 0.001f))
+        << "more than a unit into the lane";
 }
 
 // What these guard against shows as a fault, or under the sanitizers.
