@@ -446,6 +446,13 @@ TEST_F(Enemies, BetterTargetHasFewerHitPointsForTheLongerWayUnlessTheTargetIsWea
         {"1000 / 1500 x 4 / 2 = 1.33", {2.5f, 0, 0.5f}, 1000, 1000, {0.5f, 0, 4.5f}, 1500, true},
         {"1000 / 2000 x 4 / 2 = 1", {2.5f, 0, 0.5f}, 1000, 1000, {0.5f, 0, 4.5f}, 2000, false},
         {"1000 / 2500 x 4 / 2 = 0.8", {2.5f, 0, 0.5f}, 1000, 1000, {0.5f, 0, 4.5f}, 2500, false},
+        {"1000 / 4400 x 4 / 0.8 = 1.14, from a target close by",
+         {1.3f, 0, 0.5f},
+         1000,
+         1000,
+         {0.5f, 0, 4.5f},
+         4400,
+         true},
         {"100 / 100 x 6.5 / 5.6 = 1.16, weak target", {6.1f, 0, 0.5f}, 100, 1000, {0.5f, 0, 7}, 100, false},
     };
     for (const auto& [why, nearPlace, nearHp, nearFullHp, farPlace, farHp, takesTheFarOne] : pairs) {
