@@ -1,7 +1,9 @@
 #include "characters/indicators/fw_range_indicator.h"
 #include "characters/indicators/grenade_range_indicator.h"
 #include "match/controls/joystick.h"
+#include "match/controls/tap_button.h"
 #include "match/player_ctrl.h"
+#include "platform/ui/image.h"
 #include "support/arena.h"
 
 namespace thicket {
@@ -234,6 +236,34 @@ TEST_F(Sticks, CooldownRefusesTouchesStandsInAPauseAndOfNoLengthEndsAtOnce) {
         Controls().PlaySkillCooltime();
         EXPECT_FALSE(SkillButtonIsCooling());
     }
+}
+
+TEST_F(Sticks, ControlsShowTheFightersOwnIcons) {
+    EXPECT_EQ(Stick(Joystick::kMainStick)._buttonIconImage->sprite->Name(), "primary_ari");
+    EXPECT_EQ(Stick(Joystick::kThrowStick)._buttonIconImage->sprite->Name(), "secondary_ari");
+    EXPECT_EQ(Controls()._skillButton->_buttonIconImage->sprite->Name(), "skill_ari");
+}
+
+// The shot reloads in a second, under a cover that shrinks with the time left.
+TEST_F(Sticks, ReloadCoversTheStickAndUncoversItAsItRuns) {
+    SpawnEnemy("Baba", {0, 0, 5});
+    const Image& cover = *Stick(Joystick::kMainStick)._coolTimeImage;
+    EXPECT_FALSE(cover.IsActive());
+    Tap("StickA");
+    RunFor(0.5f);
+    EXPECT_TRUE(cover.IsActive());
+    EXPECT_NEAR(cover.fillAmount, 0.5f, 0.05f);
+    RunFor(0.6f);
+    EXPECT_FALSE(cover.IsActive());
+    EXPECT_EQ(cover.fillAmount, 0);
+}
+
+TEST_F(Thumb, SkillButtonIsCoveredWhileBabasChargeLasts) {
+    SpawnPlayer("Baba", PlainWeapons);
+    const Image& cover = *Controls()._skillButton->_coolTimeImage;
+    Tap("Skill");
+    EXPECT_TRUE(cover.IsActive());
+    EXPECT_EQ(cover.fillAmount, 1);
 }
 
 TEST_F(Thumb, SkillButtonTakesNoTapsWhileItCools) {
