@@ -66,7 +66,7 @@ TEST_F(Sticks, SeventyUnitsAreAFullDeflectionOfEveryStick) {
                                                            {"StickB", JoystickType::AttackB}};
     for (const auto& [control, type] : sticks) {
         Hold(control, {35, 0});
-        EXPECT_THAT(Joystick::GetJoystick(type)->direction, IsNear(Vector3(0.5f, 0, 0), 0.01f)) << control;
+        EXPECT_THAT(Joystick::GetJoystick(type)->direction, IsNear(Vector3(0.5f, 0, 0), 0.001f)) << control;
         Pull(control, {0, 200});
         EXPECT_THAT(Joystick::GetJoystick(type)->direction, IsNear(kForward, 0.01f)) << control;
         EXPECT_TRUE(Joystick::GetJoystickStay(type));
