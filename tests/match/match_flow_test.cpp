@@ -84,13 +84,16 @@ TEST_F(Match, QueueRefillsTheFieldThenTheZoneStartsAndTheLastFallWins) {
     EXPECT_EQ(Gold(), 120);
 }
 
-TEST_F(Match, PanelsNameThePlayerByItsNicknameAndAnEnemyByItsFighter) {
+TEST_F(Match, NicknameNamesThePlayerOverItsHeadAndOnTheResultAndAnEnemyIsNamedByItsFighter) {
     SpawnPlayer("Als");
     PlayerManager::Instance().SetNickName("Poppy");
     Restart();
     SpawnPlayer("Als");
     EXPECT_EQ(Fighter(kPlayerIdx)._infoPanel->nameText->text, "Poppy");
     EXPECT_EQ(Fighter(1)._infoPanel->nameText->text, Fighter(1).gameData.name);
+    Win();
+    EXPECT_EQ(Result()._playerNameText->text, "Poppy");
+    EXPECT_EQ(Result()._playerLevelText->text, "0") << "a new profile's rank";
 }
 
 TEST_F(Match, KillCountShowsOnlyThePlayersOwnKills) {
@@ -116,6 +119,7 @@ TEST_F(Match, LossHalvesTheGoldAndGearRaisesIt) {
     EXPECT_NE(Find("Result/Defeat"), nullptr);
     EXPECT_EQ(Result()._rewardGoldText->text, "75");
     EXPECT_EQ(Result()._rewardGoldBonusText->text, "+ 35.0%");
+    EXPECT_EQ(Result()._resultGoldBonusText->text, "+ 35.0%");
     EXPECT_EQ(Result()._rewardTotalGoldText->text, "101") << "75 and 35 % of it, 101.25, rounded down";
     EXPECT_EQ(Gold(), 101);
     EXPECT_EQ(Today(DailyRecordType::Win), 0);
