@@ -1,3 +1,6 @@
+#include <queue>
+#include <set>
+
 #include "characters/panel/char_info_panel.h"
 #include "core/particle.h"
 #include "core/particle_controller.h"
@@ -94,6 +97,15 @@ TEST_F(Match, NicknameNamesThePlayerOverItsHeadAndOnTheResultAndAnEnemyIsNamedBy
     Win();
     EXPECT_EQ(Result()._playerNameText->text, "Poppy");
     EXPECT_EQ(Result()._playerLevelText->text, "0") << "a new profile's rank";
+}
+
+TEST_F(Match, QueueDrawsEachEnemyFromTheEightFightersOfTheTable) {
+    UseMap("enemies 40\nfirst_call 0", {{'S', {-15, 15}}, {'P', {9, 9}}, {'Z', {3, 0}}});
+    SpawnPlayer("Als");
+    std::queue<std::string> queue = CharacterSpawnController::Instance()->enemySpawnQuene;
+    std::set<std::string> drawn;
+    for (; !queue.empty(); queue.pop()) drawn.insert(queue.front());
+    EXPECT_THAT(drawn, testing::ElementsAre("1001", "1002", "1003", "1004", "1005", "1006", "1007", "1008"));
 }
 
 TEST_F(Match, KillCountShowsOnlyThePlayersOwnKills) {
