@@ -77,6 +77,15 @@ TEST_F(Sticks, SeventyUnitsAreAFullDeflectionOfEveryStick) {
     EXPECT_THAT(InFlight(), testing::IsEmpty()) << "both attacks were called off";
 }
 
+// A thumb that moves the stick out walks the fighter in that very frame, a step of 4 at 30 frames a second.
+TEST_F(Sticks, PullOnTheMoveStickWalksTheFighterAtOnce) {
+    Hold("MoveStick");
+    const Vector3 start = ari.Position();
+    InputFeed::FingerMove(kThumb, CenterOf(Element("MoveStick")) + Vector2(70, 0));
+    RunFrames();
+    EXPECT_THAT(ari.Position() - start, IsNear(Vector3(4.0f / 30, 0, 0), 0.001f));
+}
+
 TEST_F(Sticks, RestingThumbKeepsTheFighterWalkingWhileTheOtherShoots) {
     SpawnEnemy("Baba", {3, 0, 5});
     Hold("MoveStick", {70, 0});
