@@ -3,6 +3,7 @@
 #include "match/controls/joystick.h"
 #include "match/controls/tap_button.h"
 #include "match/player_ctrl.h"
+#include "platform/animation/animator.h"
 #include "platform/ui/image.h"
 #include "support/arena.h"
 
@@ -84,6 +85,12 @@ TEST_F(Sticks, PullOnTheMoveStickWalksTheFighterAtOnce) {
     InputFeed::FingerMove(kThumb, CenterOf(Element("MoveStick")) + Vector2(70, 0));
     RunFrames();
     EXPECT_THAT(ari.Position() - start, IsNear(Vector3(4.0f / 30, 0, 0), 0.001f));
+    RunFrames(3);
+    EXPECT_TRUE(ari.animator->IsPlaying("Run"));
+
+    Release();
+    RunFrames();
+    EXPECT_TRUE(ari.animator->IsPlaying("Idle")) << "let go, it stands";
 }
 
 TEST_F(Sticks, RestingThumbKeepsTheFighterWalkingWhileTheOtherShoots) {
