@@ -38,6 +38,7 @@ TEST_F(Profile, FirstStartWritesOneWithOnlyTheStarter) {
 
 TEST_F(Profile, OutlivesTheRunWithFightersInTheOrderGained) {
     Player().SetNickName("여우");
+    EXPECT_EQ(Saved().nickname, "여우");
     Player().AddNewCharacter("1009", true);
     Player().AddNewCharacter("1003", true);
     Player().SetCurrentCharacterID("1009");
@@ -141,6 +142,7 @@ TEST_F(Profile, NoLevelPassesThirty) {
 
 TEST_F(Profile, EachSlotWearsOneItemWhichLevelsWithItsOwnedEntry) {
     const EquipData second = Gain(EquipType::HELMET, 2);
+    EXPECT_EQ(std::tie(second.level, second.exp), std::tuple(1, 0));
     for (const EquipData& item : {Gain(EquipType::HELMET, 1), Gain(EquipType::SHOES, 1), second}) {
         Player().EquippingEquipItem(item);
     }
