@@ -116,6 +116,7 @@ TEST_F(Chests, ShopListsWhatAChestHoldsAndSellsItForExactlyItsPrice) {
     EXPECT_EQ(TextOf("Chest0/Items/Amount"), "Gear x3");
     EXPECT_EQ(Find("Chest1/Coins"), nullptr);
     ChooseOffer(*this, "Chest1");
+    EXPECT_EQ(TextOf("ChestPopup/Banner/Title"), TextOf("Chest1/Title"));
     EXPECT_EQ(Find("ChestPopup/Items"), nullptr);
     EXPECT_EQ(TextOf("ChestPopup/Cards/Amount"), "Card x3 ~ 3");
 
