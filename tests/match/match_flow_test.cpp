@@ -76,6 +76,8 @@ TEST_F(Match, QueueRefillsTheFieldThenTheZoneStartsAndTheLastFallWins) {
 
     RunFor(1.1f);
     EXPECT_NE(Find("Result/Victory"), nullptr);
+    EXPECT_EQ(Result()._playerNameText->text, PlayerManager::Instance().NickName());
+    EXPECT_FALSE(Result()._playerNameText->isRich) << "a nickname shows as it was typed";
     EXPECT_EQ(Result()._resultKillText->text, "2");
     EXPECT_EQ(Result()._resultTimeText->text, "00:02");
     EXPECT_EQ(CountLogged("GAME START: MainPlay_Forest : 1001"), 1);
@@ -140,6 +142,7 @@ TEST_F(Match, LossHalvesTheGoldAndGearRaisesIt) {
 TEST_F(Match, WatchedVideoTriplesTheGoldOnce) {
     SpawnPlayer("Als");
     Win();
+    EXPECT_EQ(Find("Result/VideoBonus"), nullptr) << "before the video";
     Tap("Result/Video");
     RunUntil([] { return Gold() > 130; });
     if (Find("CloseVideo") != nullptr) Tap("CloseVideo");
