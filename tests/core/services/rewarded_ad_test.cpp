@@ -3,6 +3,7 @@
 #include "core/services/google_ads_manager.h"
 #include "data/player_manager.h"
 #include "match/game_over_popup.h"
+#include "platform/fault.h"
 #include "platform/scene/scenes.h"
 #include "platform/services/local_video.h"
 #include "platform/ui/interface.h"
@@ -118,6 +119,20 @@ TEST_F(RewardedAd, NewManagerTakesOverWhileTheOldOneIsLoading) {
     EXPECT_EQ(GoogleAdsManager::Instance().rewardedAd->adUnitId, "trial");
     EXPECT_EQ(CountLogged("보상형 광고 로드 성공"), 2);
     EXPECT_TRUE(first.available);
+}
+
+TEST_F(RewardedAd, AnUnreadableUnitSettingStopsTheStart) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"test-unit trial\nlive-unit real extra\n", "advertising.txt, line 2"},
+        {"test-unit trial\n", "\"live-unit\" is missing"},
+    };
+    for (const auto& [settings, problem] : cases) {
+        ReplaceAsset("settings/advertising.txt", settings);
+        Restart();
+        EXPECT_THAT([] { GoogleAdsManager::Instance(); },
+                    testing::ThrowsMessage<FatalError>(testing::HasSubstr(problem)))
+            << settings;
+    }
 }
 
 TEST_F(RewardedAd, EarlierWrapperStillPaysItsVideoAfterANewManagerAndANewScene) {

@@ -27,5 +27,9 @@ TEST(Host, TellsTheLanguageOfTheSystem) {
     SDL_ResetHint(SDL_HINT_PREFERRED_LOCALES);
 }
 
+TEST(Host, FindsTheFolderOfTheProgram) {
+    EXPECT_TRUE(std::filesystem::equivalent(Host::ProgramFolder(), BUILD_FOLDER));
+}
+
 }  // namespace
 }  // namespace thicket
