@@ -59,6 +59,24 @@ TEST_F(Events, LosingTheFocusLetsGoOfEverythingAndClosingQuits) {
     EXPECT_TRUE(engine->HasQuit());
 }
 
+TEST_F(Events, EachKeyThatSteersOrEditsIsHeard) {
+    const std::pair<SDL_Scancode, Key> cases[] = {
+        {SDL_SCANCODE_ESCAPE, Key::Back},  {SDL_SCANCODE_AC_BACK, Key::Back},
+        {SDL_SCANCODE_RETURN, Key::Enter}, {SDL_SCANCODE_KP_ENTER, Key::Enter},
+        {SDL_SCANCODE_SPACE, Key::Space},  {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+        {SDL_SCANCODE_W, Key::W},          {SDL_SCANCODE_A, Key::A},
+        {SDL_SCANCODE_S, Key::S},          {SDL_SCANCODE_D, Key::D},
+        {SDL_SCANCODE_J, Key::J},          {SDL_SCANCODE_K, Key::K},
+        {SDL_SCANCODE_L, Key::L},
+    };
+    for (const auto& [place, key] : cases) {
+        Deliver({KeyDown(place)});
+        EXPECT_TRUE(Input::WasPressed(key)) << SDL_GetScancodeName(place);
+        Deliver({{.key = {.type = SDL_KEYUP, .keysym = {place}}}});
+        EXPECT_FALSE(Input::IsHeld(key)) << SDL_GetScancodeName(place);
+    }
+}
+
 TEST_F(Events, TextIsTakenOnlyWhileAFieldWantsIt) {
     Deliver({});
     EXPECT_FALSE(SDL_IsTextInputActive());
