@@ -93,6 +93,18 @@ TEST_F(Sticks, PullOnTheMoveStickWalksTheFighterAtOnce) {
     EXPECT_TRUE(ari.animator->IsPlaying("Idle")) << "let go, it stands";
 }
 
+TEST_F(Sticks, AControlShowsItsBaseOnlyUnderTheThumbAndItsCooldownOnlyWhileItCools) {
+    for (const std::string control : {"MoveStick", "StickA", "StickB", "Skill"}) {
+        EXPECT_EQ(Find(control + "/Base"), nullptr) << control;
+        EXPECT_EQ(Find(control + "/Cooldown"), nullptr) << control;
+    }
+    Hold("StickA", {35, 0});
+    EXPECT_NE(Find("StickA/Base"), nullptr);
+    Release();
+    EXPECT_EQ(Find("StickA/Base"), nullptr);
+    EXPECT_NE(Find("StickA/Cooldown"), nullptr);
+}
+
 TEST_F(Sticks, RestingThumbKeepsTheFighterWalkingWhileTheOtherShoots) {
     SpawnEnemy("Baba", {3, 0, 5});
     Hold("MoveStick", {70, 0});
