@@ -184,6 +184,39 @@ TEST_F(Sticks, DragShootsAlongTheAimUnlessAWallIsInTheWay) {
     EXPECT_THAT(InFlight()[0]->Object().Forward(), IsNear(-kRight, 0.01f));
 }
 
+// A wall within 2 of the point that the throw leaves from, a little ahead of the fighter, calls the throw
+// off.
+TEST_F(Thumb, ThrowOverAWallNeedsTwoUnitsOfRoom) {
+    for (const auto& [distance, throws] : {std::pair{1.5f, false}, {2.5f, true}}) {
+        Restart();
+        SpawnPlayer("Ari", PlainWeapons);
+        AddWall({0, distance + 0.5f}, {4, 1});
+        Hold("StickB", {0, 70});
+        RunFrames(2);
+        Release();
+        EXPECT_EQ(StickIsCooling(Joystick::kThrowStick), throws) << "a wall " << distance << " ahead";
+    }
+}
+
+// A tap takes the nearest enemy within the weapon's reach and one more: 7 for the shot, 5 for the throw.
+TEST_F(Thumb, TapAttacksOnlySomeoneWithinOneBeyondTheWeaponsReach) {
+    struct Tapped {
+        const char* stick;
+        float distance;
+        bool attacks;
+    };
+    for (const auto& [stick, distance, attacks] : {Tapped{"StickA", 7.9f, true},
+                                                   {"StickA", 8.1f, false},
+                                                   {"StickB", 5.9f, true},
+                                                   {"StickB", 6.1f, false}}) {
+        Restart();
+        SpawnPlayer("Ari", PlainWeapons);
+        SpawnEnemy("Baba", {0, 0, distance});
+        Tap(stick);
+        EXPECT_EQ(InFlight().empty(), !attacks) << stick << " with an enemy " << distance << " off";
+    }
+}
+
 TEST_F(Sticks, ThrowPulledBackStaysCalledOffWhileTheOtherStickAims) {
     constexpr int kOtherThumb = kThumb + 1;
     struct Ending {
