@@ -68,6 +68,9 @@ TEST_F(QuestScreen, BoxesAreClaimedInAnyOrderAndOnlyOnceADay) {
     for (const DailyRecordType type : {Kill, Play, Win}) Record(type, 5);
     Tap("Quests");
     EXPECT_FLOAT_EQ(Points(), 1);  // The last quest has counted the four cleared before it.
+    EXPECT_EQ(TextOf("Milestone0/Share"), "30%");
+    EXPECT_EQ(TextOf("Milestone1/Share"), "60%");
+    EXPECT_EQ(TextOf("Milestone2/Share"), "100%");
 
     TapTogether("Reward1", "Reward2");
     EXPECT_EQ(TextOf("RewardPopup/Words"), "5 Normal Key");
