@@ -3,6 +3,7 @@
 #include "data/levels.h"
 #include "lobby/exit_popup.h"
 #include "lobby/main_menu_scene.h"
+#include "lobby/texts.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/image.h"
@@ -47,6 +48,21 @@ TEST_F(MainMenu, TheNicknamePanelCannotBePutAwayAndTakesTypingAsSoonAsItShows) {
     Tap("OK");
     EXPECT_EQ(Find("NicknamePanel"), nullptr);
     EXPECT_EQ(TextOf("Nickname"), "Mo");
+}
+
+TEST_F(MainMenu, EachButtonReadsItsOwnCaption) {
+    EnterMenu();
+    for (const auto& [button, code] :
+         std::initializer_list<std::pair<std::string, const char*>>{{"Fighters", "20001"},
+                                                                    {"Equipment", "20002"},
+                                                                    {"Quests", "20003"},
+                                                                    {"Shop", "20004"},
+                                                                    {"MapForest", "20005"},
+                                                                    {"MapIce", "20006"},
+                                                                    {"MapDesert", "20007"},
+                                                                    {"Play", "20000"}}) {
+        EXPECT_EQ(TextOf(button + "/Label"), LocalText(code)) << button;
+    }
 }
 
 TEST_F(MainMenu, ShowsTheProfileAndTheChosenFighter) {
