@@ -217,6 +217,37 @@ TEST_F(Thumb, TapAttacksOnlySomeoneWithinOneBeyondTheWeaponsReach) {
     }
 }
 
+// Each attack stick shows its own aim line while it aims, and none once pulled back or let go.
+TEST_F(Sticks, AimLineShowsOnlyWhileTheStickAims) {
+    SpawnEnemy("Baba", {0, 0, 20});
+    const std::pair<const char*, const Component*> lines[] = {{"StickA", ari._fwRgIndicator},
+                                                              {"StickB", ari._grndRgIndicator}};
+    for (const auto& [stick, line] : lines) {
+        Hold(stick, {0, 70});
+        EXPECT_TRUE(line->IsActive()) << stick << " aiming";
+        Pull(stick, {5, 0});
+        EXPECT_FALSE(line->IsActive()) << stick << " pulled back";
+        Pull(stick, {0, 70});
+        ASSERT_TRUE(line->IsActive()) << stick << " aiming again";
+        Release();
+        EXPECT_FALSE(line->IsActive()) << stick << " let go";
+        RunFor(6);
+    }
+
+    // Let go while the shot that the other stick fired still plays, it throws nothing, and leaves no line and
+    // no aim.
+    Hold("StickA", {0, 70});
+    Release();
+    ASSERT_TRUE(ari.IsShootAnim());
+    Hold("StickB", {0, 70});
+    Release();
+    ASSERT_TRUE(ari.IsShootAnim());
+    EXPECT_FALSE(ari._grndRgIndicator->IsActive());
+    EXPECT_FALSE(StickIsCooling(Joystick::kThrowStick));
+    EXPECT_EQ(ari._attackRangeVector, kZero) << "its aim called off";
+    EXPECT_EQ(ari.currentAttackInput, AttackInputType::NONE);
+}
+
 TEST_F(Sticks, ThrowPulledBackStaysCalledOffWhileTheOtherStickAims) {
     constexpr int kOtherThumb = kThumb + 1;
     struct Ending {
