@@ -78,6 +78,9 @@ TEST_F(Match, QueueRefillsTheFieldThenTheZoneStartsAndTheLastFallWins) {
     EXPECT_NE(Find("Result/Victory"), nullptr);
     EXPECT_EQ(Result()._playerNameText->text, PlayerManager::Instance().NickName());
     EXPECT_FALSE(Result()._playerNameText->isRich) << "a nickname shows as it was typed";
+    EXPECT_TRUE(Result()._winBanner->IsActive());
+    EXPECT_FALSE(Result()._lossBanner->IsActive());
+    EXPECT_EQ(CountLogged("GAME END"), 1);
     EXPECT_EQ(Result()._resultKillText->text, "2");
     EXPECT_EQ(Result()._resultTimeText->text, "00:02");
     EXPECT_EQ(CountLogged("GAME START: MainPlay_Forest : 1001"), 1);
@@ -131,6 +134,8 @@ TEST_F(Match, LossHalvesTheGoldAndGearRaisesIt) {
     RunFor(1.1f);
 
     EXPECT_NE(Find("Result/Defeat"), nullptr);
+    EXPECT_TRUE(Result()._lossBanner->IsActive());
+    EXPECT_FALSE(Result()._winBanner->IsActive());
     EXPECT_EQ(Result()._rewardGoldText->text, "75");
     EXPECT_EQ(Result()._rewardGoldBonusText->text, "+ 35.0%");
     EXPECT_EQ(Result()._resultGoldBonusText->text, "+ 35.0%");
@@ -161,6 +166,15 @@ TEST_F(Match, RewardThatComesAfterTheResultScreenIsGoneIsStillPaid) {
     Result().OnTouchRetryButton();
     RunFor(8);
     EXPECT_EQ(Gold(), 390);
+}
+
+TEST_F(Match, RetryPlaysTheMatchAgain) {
+    SpawnPlayer("Als");
+    Win();
+    Tap("Result/Retry");
+    WaitForPlay(*this);
+    EXPECT_EQ(Find("Result"), nullptr);
+    EXPECT_EQ(Remaining(), "4/4");
 }
 
 TEST_F(Match, PauseStopsTheFieldAndTheClockAndNeverCarriesOver) {
