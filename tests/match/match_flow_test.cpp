@@ -58,6 +58,7 @@ TEST_F(Match, QueueRefillsTheFieldThenTheZoneStartsAndTheLastFallWins) {
     for (const int enemy : {1, 2})
         EXPECT_EQ(Fighter(enemy).hp, Fighter(enemy).gameData.hp) << "at full health";
     RunFor(2.1f);
+    EXPECT_EQ(GameScene::Instance()->_secText->text, "02") << "the clock runs";
 
     Fell(1);
     EXPECT_EQ(Remaining(), "3/4");
@@ -111,6 +112,18 @@ TEST_F(Match, QueueDrawsEachEnemyFromTheEightFightersOfTheTable) {
     std::set<std::string> drawn;
     for (; !queue.empty(); queue.pop()) drawn.insert(queue.front());
     EXPECT_THAT(drawn, testing::ElementsAre("1001", "1002", "1003", "1004", "1005", "1006", "1007", "1008"));
+}
+
+// Each enemy fights at the first level with the first levels of both its weapons, as the table gives them.
+TEST_F(Match, EnemiesFightAtTheFirstLevels) {
+    SpawnPlayer("Als");
+    for (const int enemy : {1, 2}) {
+        const IngameCharacterData& stats = Fighter(enemy).gameData;
+        const IngameCharacterData first(DataController::Instance().GetCharacterForId(stats.number), 1, 1, 1);
+        EXPECT_EQ(stats.level, 1);
+        EXPECT_EQ(stats.WP1Damage(), first.WP1Damage()) << stats.name;
+        EXPECT_EQ(stats.WP2Damage(), first.WP2Damage()) << stats.name;
+    }
 }
 
 TEST_F(Match, KillCountShowsOnlyThePlayersOwnKills) {
