@@ -1,3 +1,4 @@
+#include <array>
 #include <set>
 
 #include "characters/weapons/grenade_pre_location.h"
@@ -86,6 +87,42 @@ TEST_P(Graze, AShotHitsOnlyThoseItTouchesBesideItsLine) {
 INSTANTIATE_TEST_SUITE_P(Roster, Graze,
                          testing::Values(GrazeCase{"Kkomi", 0.62f, 0.68f}, GrazeCase{"Baba", 0.67f, 0.73f}),
                          [](const auto& graze) { return std::string(graze.param.fighter); });
+
+// Three shots, with a spacing of 0.5 in a row and a whole angle of 40 degrees in a fan.
+struct VolleyCase {
+    const char* name;
+    std::array<float, 3> across;  // From the muzzle, to the right,
+    std::array<float, 3> angles;  // and off the facing, in the order they leave.
+};
+
+class Volley : public Fight, public testing::WithParamInterface<VolleyCase> {};
+
+TEST_P(Volley, SpreadsItsShotsAsItsTableSays) {
+    Character& player = Player(GetParam().name, [](CharacterData& row) {
+        row.wp1ShotCount = 3;
+        row.wp1MultyDist = 0.5f;
+        row.wp1MultyAngle = 40;
+    });
+    const Vector3 muzzle = player._mainAttackPoints.front()->Position();
+    player.Shoot();
+    const std::vector<DefaultBullet*> volley = InFlight();
+    ASSERT_THAT(volley, SizeIs(3));
+    for (std::size_t shot = 0; shot < volley.size(); ++shot) {
+        EXPECT_THAT(volley[shot]->Position() - muzzle, IsNear(kRight * GetParam().across[shot], 0.001f))
+            << shot;
+        EXPECT_THAT(volley[shot]->Object().Forward(),
+                    IsNear(AngleAxis(GetParam().angles[shot], kUp) * kForward, 0.001f))
+            << shot;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Roster, Volley,
+                         testing::Values(VolleyCase{"Bebee", {0, -0.5f, 0.5f}, {0, 0, 0}},
+                                         VolleyCase{"Bency", {0, -0.5f, 0.5f}, {0, 0, 0}},
+                                         VolleyCase{"Doogie", {0, 0, 0}, {0, -20, 20}},
+                                         VolleyCase{"Horbee", {0, 0, 0}, {0, -20, 20}},
+                                         VolleyCase{"Shasha", {0, 0, 0}, {0, -20, 20}}),
+                         [](const auto& volley) { return volley.param.name; });
 
 TEST_F(Projectiles, APenetratingShotHitsEachOnceAndStopsAtAMiddleWall) {
     Character& player = Player("Nari", [](CharacterData& row) { row.wp1HitType = HitType::PENETRATE; });
