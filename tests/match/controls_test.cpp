@@ -71,6 +71,8 @@ TEST_F(Sticks, SeventyUnitsAreAFullDeflectionOfEveryStick) {
         Pull(control, {0, 200});
         EXPECT_THAT(Joystick::GetJoystick(type)->direction, IsNear(kForward, 0.01f)) << control;
         EXPECT_TRUE(Joystick::GetJoystickStay(type));
+        Pull(control, {15, 0});
+        EXPECT_TRUE(Joystick::GetJoystickStay(type)) << control << ": out of the dead zone, a fifth";
         Pull(control, {5, 0});
         EXPECT_TRUE(Joystick::GetJoystickCancel(type));
         Release();

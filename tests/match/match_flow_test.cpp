@@ -12,6 +12,7 @@
 #include "match/character_spawn_controller.h"
 #include "match/game_over_popup.h"
 #include "match/game_scene.h"
+#include "match/ingame_countdown_popup.h"
 #include "match/sudden_death.h"
 #include "platform/animation/animator.h"
 #include "platform/ui/button.h"
@@ -54,6 +55,7 @@ TEST_F(Match, QueueRefillsTheFieldThenTheZoneStartsAndTheLastFallWins) {
     SpawnPlayer("Als");
     EXPECT_NEAR(Time::Now(), 4.7, 0.15);
     EXPECT_EQ(Remaining(), "4/4");
+    EXPECT_FALSE(GameScene::Instance()->_ingameCountdownPopup->IsActive()) << "the countdown is over";
     EXPECT_EQ(CharacterSpawnController::Instance()->AliveCount(), 3);
     for (const int enemy : {1, 2})
         EXPECT_EQ(Fighter(enemy).hp, Fighter(enemy).gameData.hp) << "at full health";
