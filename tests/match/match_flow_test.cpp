@@ -145,7 +145,9 @@ TEST_F(Match, LossHalvesTheGoldAndGearRaisesIt) {
     }
     for (int kill = 0; kill < 15; ++kill) SpawnEnemy("Ari", {9, 0, 0});
     for (int enemy = 1; enemy <= 15; ++enemy) Fell(enemy);
+    ASSERT_EQ(Remaining(), "4/4");
     Fell(kPlayerIdx, SuddenDeath::kAttackerIdx);
+    EXPECT_EQ(Remaining(), "3/4") << "the player's fall counts too";
     RunFor(1.1f);
 
     EXPECT_NE(Find("Result/Defeat"), nullptr);
@@ -210,6 +212,13 @@ TEST_F(Match, PauseStopsTheFieldAndTheClockAndNeverCarriesOver) {
     EnterMatch(*this, kMapChoices[0]);
     EXPECT_FALSE(TimeController::Instance().ObjectPause());
     EXPECT_EQ(GameScene::State(), GameState::Loading);
+
+    WaitForPlay(*this);
+    const Vector2 place = GroundPoint(Fighter(kPlayerIdx).Position());
+    EXPECT_THAT(place,
+                testing::AnyOf(IsNear(Vector2(-14.5f, 15.5f), 0.01f), IsNear(Vector2(15.5f, 15.5f), 0.01f),
+                               IsNear(Vector2(-14.5f, -14.5f), 0.01f), IsNear(Vector2(15.5f, -14.5f), 0.01f)))
+        << "the player enters on a spawn point";
 }
 
 TEST_F(Match, LeavingInTheMiddleOfAFightLeavesNoEffectPlaying) {
