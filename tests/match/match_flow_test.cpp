@@ -185,13 +185,17 @@ TEST_F(Match, RewardThatComesAfterTheResultScreenIsGoneIsStillPaid) {
     EXPECT_EQ(Gold(), 390);
 }
 
-TEST_F(Match, RetryPlaysTheMatchAgain) {
+TEST_F(Match, RetryPlaysTheMatchAgainAndHomeGoesBackToTheMenu) {
     SpawnPlayer("Als");
     Win();
     Tap("Result/Retry");
     WaitForPlay(*this);
     EXPECT_EQ(Find("Result"), nullptr);
     EXPECT_EQ(Remaining(), "4/4");
+
+    Win();
+    Tap("Result/Home");
+    WaitForScene(*this, SceneIndex::MainMenu);
 }
 
 TEST_F(Match, PauseStopsTheFieldAndTheClockAndNeverCarriesOver) {
