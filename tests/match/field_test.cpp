@@ -105,6 +105,25 @@ TEST_F(Field, ZoneHurtsFromItsVeryEdgeOutAndOnlyOnceInALongFrame) {
     EXPECT_EQ(justInside.hp, justInside.gameData.hp);
 }
 
+// Its ticks fall every 0.3 s from its start, on every ninth frame, and hurt one outside as soon as it shrinks
+// past.
+TEST_F(Field, ZoneTicksEveryThreeTenthsOfASecondFromItsStart) {
+    SpawnPlayer("Als");
+    const Character& outsider = SpawnEnemy("Ari", {15, 0, 0}, Sturdy);
+    GameScene::Instance()->mapWidth = 5;
+    Zone().StartSuddenDeath(kZero);
+    std::vector<int> hurts;
+    int hp = outsider.hp;
+    for (int frame = 1; frame <= 400; ++frame) {
+        RunFrames();
+        if (outsider.hp == hp) continue;
+        hp = outsider.hp;
+        hurts.push_back(frame);
+    }
+    ASSERT_GE(hurts.size(), 10);
+    for (const int frame : hurts) EXPECT_EQ(frame % 9, 0) << "frame " << frame;
+}
+
 TEST_F(Field, DamageSetOnTheZoneLastsOnlyUntilItsNextFrame) {
     SpawnPlayer("Als");
     const Character& outsider = SpawnEnemy("Ari", {15, 0, 0}, [](CharacterData& row) {
