@@ -105,8 +105,7 @@ TEST_F(Field, ZoneHurtsFromItsVeryEdgeOutAndOnlyOnceInALongFrame) {
     EXPECT_EQ(justInside.hp, justInside.gameData.hp);
 }
 
-// Its ticks fall every 0.3 s from its start, on every ninth frame, and hurt one outside as soon as it shrinks
-// past.
+// Its ticks fall every 0.3 s from its start, so an outsider is hurt only on every ninth frame.
 TEST_F(Field, ZoneTicksEveryThreeTenthsOfASecondFromItsStart) {
     SpawnPlayer("Als");
     const Character& outsider = SpawnEnemy("Ari", {15, 0, 0}, Sturdy);
