@@ -1,4 +1,6 @@
 #include "core/sound_controller.h"
+#include "platform/animation/animator.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -17,7 +19,29 @@ protected:
     }
 
     static bool IsMarked(std::string_view choice) { return Element(choice).Get<Button>().image->IsEnabled(); }
+
+    // The colours of the choices' buttons, by the names of their sprites.
+    static std::vector<std::string> Colours(std::initializer_list<std::string_view> choices) {
+        std::vector<std::string> colours;
+        for (const std::string_view choice : choices) {
+            const std::string name = Element(choice).Get<Button>().image->sprite->Name();
+            colours.push_back(name.substr(name.find('_') + 1, name.rfind('_') - name.find('_') - 1));
+        }
+        return colours;
+    }
 };
+
+TEST_F(Options, TheOpenTabIsOrangeAndTheChosenLanguageGreenAndTheOthersPlum) {
+    EXPECT_THAT(Colours({"General", "Graphics", "Account"}), testing::ElementsAre("orange", "plum", "plum"));
+    EXPECT_THAT(Colours({"Korean", "English"}), testing::ElementsAre("plum", "green"));
+    Tap("Graphics");
+    EXPECT_THAT(Colours({"General", "Graphics", "Account"}), testing::ElementsAre("plum", "orange", "plum"));
+
+    Tap("General");
+    Tap("Korean");
+    Tap("Options");
+    EXPECT_THAT(Colours({"Korean", "English"}), testing::ElementsAre("green", "plum"));
+}
 
 TEST_F(Options, ASwitchMutesWhenItComesToRestAndIsRemembered) {
     Tap("Music");
@@ -52,8 +76,10 @@ TEST_F(Options, OnlyAnotherLanguageReloadsTheMenu) {
     EXPECT_EQ(Scenes::LoadCount(), loads);
     EXPECT_EQ(TextOf("Shop/Label"), "Shop");
 
+    Data().isSceneAnimation = false;
     Tap("Korean");
     EXPECT_EQ(TextOf("Shop/Label"), "상점");
+    EXPECT_TRUE(Element("Curtain").Get<Animator>().IsPlaying("Opening"));
     Restart();
     Open();
     EXPECT_EQ(TextOf("OptionPopup/Title"), "설정");
@@ -63,15 +89,18 @@ TEST_F(Options, TheOtherTabsOnlyMarkAndLogAndAreForgotten) {
     Tap("Graphics");
     Tap("Fps30");
     Tap("Fps60");
+    Tap("Medium");
+    Tap("High");
     EXPECT_EQ(CountLogged("Target Frame : 60"), 1);
-    EXPECT_TRUE(IsMarked("Fps60"));
-    EXPECT_FALSE(IsMarked("Fps30"));
+    EXPECT_EQ(CountLogged("Target Quality : 2"), 1);
+    EXPECT_TRUE(IsMarked("Fps60") && IsMarked("High"));
+    EXPECT_FALSE(IsMarked("Fps30") || IsMarked("Medium"));
 
     Tap("OptionPopup/Close");
     Tap("Options");
     EXPECT_EQ(Find("Fps60"), nullptr);
     Tap("Graphics");
-    EXPECT_FALSE(IsMarked("Fps60"));
+    EXPECT_FALSE(IsMarked("Fps60") || IsMarked("High"));
 }
 
 TEST_F(Options, TheBackKeyOpensTheExitPopupOverIt) {
