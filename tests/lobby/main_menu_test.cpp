@@ -33,6 +33,7 @@ TEST_F(MainMenu, AsksForANicknameUntilItHasOneAndShowsItAsPlainText) {
     Type("<color=#FF0000>");
     Tap("OK");
     EXPECT_EQ(Find("NicknamePanel"), nullptr);
+    EXPECT_EQ(TextOf("Nickname"), "<color=#FF00");
 
     Restart();
     StartAndWaitForMenu();
@@ -78,15 +79,35 @@ TEST_F(MainMenu, ShowsTheProfileAndTheChosenFighter) {
     const int needed = Data().GetCharLevelupRequire(1)->cards;
     EXPECT_EQ(TextOf("Cards/Count"), Format("{}/{}", Player().GetCharacterCardCount("1003"), needed));
     EXPECT_EQ(TextOf("Gold/Amount"), std::to_string(Player().InfoArgs().gold));
-    EXPECT_EQ(TextOf("NormalChest/Count"), "7/5");
-    EXPECT_EQ(ImageOf("NormalChest/Fill").fillAmount, 1);
-    EXPECT_FLOAT_EQ(ImageOf("RareChest/Fill").fillAmount, 0.4f);
     EXPECT_THAT(Element("Char").Children().at(0)->Name(), testing::HasSubstr("baba"));
+    EXPECT_TRUE(Element("Char").FindAllInTree<Animator>().at(0)->IsPlaying("Idle"));
 
     for (int level = 1; level < kMaxLevel; ++level) Player().LevelUpCharacter("1003", false);
     MainMenuScene::Instance()->ShowPlayerInfo();
     EXPECT_EQ(TextOf("FighterLevel"), "30");
     EXPECT_EQ(TextOf("Cards/Count"), "MAX/MAX");
+}
+
+TEST_F(MainMenu, EachChestCountsItsOwnKeysTowardFiveAndIsFullFromThen) {
+    EnterMenu();
+    struct Case {
+        int normal;
+        int rare;
+        const char* normalText;
+        const char* rareText;
+        float normalFill;
+        float rareFill;
+    };
+    for (const auto& [normal, rare, normalText, rareText, normalFill, rareFill] :
+         {Case{7, 2, "7/5", "2/5", 1, 0.4f}, {3, 9, "3/5", "9/5", 0.6f, 1}}) {
+        Player().GetNormalKey(normal - Player().InfoArgs().normalKey);
+        Player().GetRareKey(rare - Player().InfoArgs().rareKey);
+        ReturnToMenu();
+        EXPECT_EQ(TextOf("NormalChest/Count"), normalText);
+        EXPECT_EQ(TextOf("RareChest/Count"), rareText);
+        EXPECT_FLOAT_EQ(ImageOf("NormalChest/Fill").fillAmount, normalFill);
+        EXPECT_FLOAT_EQ(ImageOf("RareChest/Fill").fillAmount, rareFill);
+    }
 }
 
 TEST_F(MainMenu, CardProgressCountsTowardTheNextLevelUntilTheTopOne) {

@@ -1,4 +1,5 @@
 #include "lobby/popup_controller.h"
+#include "platform/render/sprite.h"
 #include "platform/ui/image.h"
 #include "support/lobby_test.h"
 
@@ -37,6 +38,12 @@ protected:
 
     static float Points() { return Element("Points/Fill").Get<Image>().fillAmount; }
 
+    // Of the box's picture, or of the reward popup's; "" for none.
+    static std::string Picture(std::string_view path) {
+        const Sprite* sprite = Element(path).Get<Image>().sprite;
+        return sprite != nullptr ? sprite->Name() : "";
+    }
+
     void Reopen() {
         Tap("Home");
         Tap("Quests");
@@ -46,6 +53,8 @@ protected:
 TEST_F(QuestScreen, ReachedQuestIsClearedOnceWhenTheScreenOpens) {
     Record(Kill, 4);
     Tap("Quests");
+    EXPECT_EQ(TextOf("TopBar/Title"), "Daily Quests");
+    EXPECT_EQ(TextOf("Milestones/Caption"), "Today's Rewards");
     EXPECT_EQ(TextOf("List/Title"), "Defeat 5 enemies");
     EXPECT_EQ(TextOf("List/Count"), "<color=#FFFFFFFF>(4/5)</color>");
     EXPECT_EQ(Find("List/Done"), nullptr);
@@ -62,6 +71,8 @@ TEST_F(QuestScreen, ReachedQuestIsClearedOnceWhenTheScreenOpens) {
     Record(Play, 1);
     Reopen();
     EXPECT_EQ(OpenBoxes(), std::vector{0});
+    EXPECT_NE(Find("Milestone0/Reached"), nullptr);
+    EXPECT_EQ(Find("Milestone1/Reached"), nullptr);
 }
 
 TEST_F(QuestScreen, BoxesAreClaimedInAnyOrderAndOnlyOnceADay) {
@@ -72,20 +83,29 @@ TEST_F(QuestScreen, BoxesAreClaimedInAnyOrderAndOnlyOnceADay) {
     EXPECT_EQ(TextOf("Milestone1/Share"), "60%");
     EXPECT_EQ(TextOf("Milestone2/Share"), "100%");
 
+    EXPECT_NE(Find("Milestone2/Reached"), nullptr);
+    EXPECT_EQ(Picture("Reward0/Icon"), "icon_coin");
+    EXPECT_EQ(Picture("Reward1/Icon"), "key_1");
+    EXPECT_EQ(Picture("Reward2/Icon"), "key_1");
     TapTogether("Reward1", "Reward2");
     EXPECT_EQ(TextOf("RewardPopup/Words"), "5 Normal Key");
+    EXPECT_EQ(Picture("RewardPopup/Picture"), "key_1");
     Press(Key::Back);
     Tap("Reward1");
     EXPECT_EQ(PopupController::Instance().Peek(), nullptr);
 
     Restart();
     EnterMenu();
+    Player().GetGold(120);
     Tap("Quests");
+    EXPECT_EQ(TextOf("TopBar/Gold/Amount"), "120");
     EXPECT_EQ(OpenBoxes(), (std::vector{0, 2}));
     EXPECT_EQ(TextOf("Reward0/Amount"), "x80");
     Tap("Reward0");
+    EXPECT_EQ(TextOf("RewardPopup/Words"), "80 Coin");
+    EXPECT_EQ(Picture("RewardPopup/Picture"), "icon_coin");
     Tap("RewardPopup/OK");
-    EXPECT_EQ(TextOf("TopBar/Gold/Amount"), "80");
+    EXPECT_EQ(TextOf("TopBar/Gold/Amount"), "200");
     EXPECT_EQ(Player().InfoArgs().normalKey, 5);
     EXPECT_EQ(OpenBoxes(), std::vector{2});
 }
