@@ -16,6 +16,13 @@ namespace {
 using namespace NrbfBytes;
 namespace fs = std::filesystem;
 
+struct Stamp {
+    DateTime at;
+
+    static constexpr std::string_view kClassName = "Stamp";
+    static constexpr auto Members() { return std::tuple{SavedMember("at", &Stamp::at)}; }
+};
+
 struct Note {
     int version = 0;
     std::string text;
@@ -139,6 +146,7 @@ TEST(SaveReader, MakesOnlyTheRecordThatWasAskedFor) {
         {"another member", Class(2, "Note", {"version", "name"}, Bytes({0, 1, 8})) + Int(3) + text},
         {"a member less", Class(2, "Note", {"version"}, Bytes({0, 8})) + Int(3)},
         {"another type", Class(2, "Note", {"version", "text"}, Bytes({0, 0, 8, 8})) + Int(3) + Int(4)},
+        {"an unknown type", Class(2, "Note", {"version", "text"}, Bytes({0, 9, 8})) + Int(3) + text},
         {"no object", TextRecord(2, "hi")},
     };
     for (const auto& [name, records] : cases) {
@@ -155,6 +163,10 @@ TEST(SaveReader, RefusesStreamsThatWouldExhaustIt) {
         multiplying += Array(16, id, 100);
         for (int item = 0; item < 100; ++item) multiplying += Reference(id + 1);
     }
+    std::string chain;
+    for (int id = 2; id < 1000; ++id) chain += Array(16, id, 1) + Reference(id + 1);
+    std::string repeatedText = TextRecord(3, std::string(127, 'x')) + Array(16, 2, 1000);
+    for (int item = 0; item < 1000; ++item) repeatedText += Reference(3);
     const auto nulls = [](int id) { return Array(16, id, 600'000) + std::string(600'000, 10); };
     const std::pair<const char*, std::string> cases[] = {
         {"a huge array", Array(15, 2, kHuge) + Bytes({8})},
@@ -164,6 +176,8 @@ TEST(SaveReader, RefusesStreamsThatWouldExhaustIt) {
         {"deep nesting", nested},
         {"a cycle", NoteWith(Reference(2))},
         {"multiplying references", multiplying},
+        {"a long chain of references", chain + Array(16, 1000, 0)},
+        {"a text named again and again", repeatedText},
         {"too many values", nulls(2) + nulls(3)},
         {"too many values by reference", Array(16, 2, 2) + Reference(3) + Reference(3) + nulls(3)},
         {"a dangling reference", NoteWith(Reference(9))},
@@ -172,6 +186,18 @@ TEST(SaveReader, RefusesStreamsThatWouldExhaustIt) {
     for (const auto& [name, records] : cases) {
         EXPECT_THROW(Nrbf::Read(Stream(records)), Nrbf::Malformed) << name;
     }
+}
+
+TEST(SaveReader, TakesDatesUpToTheEndOfTheYear9999) {
+    constexpr std::int64_t kLastTick = 3'155'378'975'999'999'999;
+    const auto stampAt = [](std::int64_t ticks) {
+        const std::uint64_t local = static_cast<std::uint64_t>(ticks) | std::uint64_t{2} << 62;
+        return BinaryStream::Deserialize<Stamp>(Stream(Class(2, "Stamp", {"at"}, Bytes({0, 13})) +
+                                                       Int(static_cast<std::int32_t>(local)) +
+                                                       Int(static_cast<std::int32_t>(local >> 32))));
+    };
+    EXPECT_EQ(stampAt(kLastTick).value().at.ticks, kLastTick);
+    EXPECT_FALSE(stampAt(kLastTick + 1));
 }
 
 }  // namespace
