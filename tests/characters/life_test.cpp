@@ -112,9 +112,11 @@ TEST_F(Life, RegenerationComesEveryFiveSecondsOfPlayAndStopsAtTheMaximum) {
     RunFor(0.4f);
     EXPECT_EQ(Lost(player), 10);
     EXPECT_FLOAT_EQ(player._infoPanel->hpFillImage->fillAmount, 0.99f);
+    EXPECT_EQ(player._infoPanel->curHpText->text, "990");
     RunFor(5.1f);
     EXPECT_EQ(Lost(player), 0);
     EXPECT_THAT(Numbers(player), ElementsAre("+30"));
+    EXPECT_EQ(player._infoPanel->curHpText->text, "1000");
 }
 
 TEST_F(Life, PoisonDoesNotAddUpAndItsKillGoesToTheLastAttacker) {
@@ -144,6 +146,7 @@ TEST_F(Life, AFallenFighterLiesForASecondAndCanBeRevived) {
     RunFor(0.9f);
     EXPECT_EQ(enemy.characterState, CharacterState::Falldown);
     EXPECT_TRUE(enemy.animator->IsPlaying("Die"));
+    EXPECT_EQ(enemy._infoPanel->curHpText->text, "0");
     EXPECT_THAT(InFlight(), IsEmpty());
     RunFor(0.3f);
     EXPECT_EQ(enemy.characterState, CharacterState::Death);
