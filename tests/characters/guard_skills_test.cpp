@@ -138,6 +138,20 @@ TEST_F(GuardSkills, BencysStealthEndsWithAThrowOrInRealTime) {
     EXPECT_TRUE(bency.isVisible);
 }
 
+TEST_F(GuardSkills, BencyCannotFadeWhileStunnedAndGivesHerselfAwayInABushAsSheFades) {
+    Character& bency = Player("Bency");
+    bency.isBush = true;
+    Afflict(bency, BuffType::STUN, 0.5f);
+    bency.Skill();
+    EXPECT_TRUE(bency.isVisible);
+    EXPECT_FALSE(bency.isBushAttack);
+
+    RunFor(0.6f);
+    bency.Skill();
+    EXPECT_FALSE(bency.isVisible);
+    EXPECT_TRUE(bency.isBushAttack);
+}
+
 TEST_F(GuardSkills, BebeesBarrierStopsShotsAndWalkersForFiveSeconds) {
     Character& bebee = Player("Bebee");
     Character& enemy = Enemy({0, 0, -3});
@@ -161,6 +175,16 @@ TEST_F(GuardSkills, BebeesBarrierLetsPassWhoWalksBesideIt) {
     bebee.Skill();
     Walk(beside, kForward, 1.5f);
     EXPECT_THAT(beside.Position(), IsNear(Vector3(1.7f, 0, 3), 0.1f));
+}
+
+// Facing east, she puts it up across the way, a unit to the west of her.
+TEST_F(GuardSkills, BebeesBarrierStandsAcrossTheWayShesFacing) {
+    Character& bebee = Player("Bebee");
+    Character& enemy = Enemy({-3, 0, 0.9f});
+    bebee.LookToDirection(kRight);
+    bebee.Skill();
+    Walk(enemy, kRight, 1);
+    EXPECT_LT(enemy.Position().x, -1.7f);
 }
 
 TEST_F(GuardSkills, BebeesSkillCostsNothingWhenThePoolHasNoBarrier) {
@@ -191,6 +215,17 @@ TEST_F(GuardSkills, ShashaHoldsStillUntilHerPoseIsOverOrCutShort) {
     RunFor(3.2f);
     shasha.Shoot();
     EXPECT_THAT(InFlight(), SizeIs(1));
+}
+
+TEST_F(GuardSkills, AStunnedShashaStrikesNoPose) {
+    Character& shasha = Player("Shasha");
+    Afflict(shasha, BuffType::STUN, 0.5f);
+    shasha.Skill();
+    EXPECT_FALSE(shasha.animator->IsPlaying("Skill"));
+    RunFor(1);
+    EXPECT_FALSE(SkillButtonIsCooling());
+    Walk(shasha, kRight, 0.5f);
+    EXPECT_GT(shasha.Position().x, 1);
 }
 
 TEST_F(GuardSkills, ShashaWithHerStickHeldStillHoldsHerPoseTheWaySheAims) {
