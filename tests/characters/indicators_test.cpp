@@ -122,6 +122,9 @@ TEST_F(Indicators, EachLineOfAFanEndsAtItsOwnWall) {
     EXPECT_THAT(LineEnds(player),
                 ElementsAre(IsNear(Vector3(0, 0, 8.3f), 0.1f), IsNear(Vector3(-8, 0, 0.3f), 0.1f),
                             IsNear(Vector3(4, 0, 0.3f), 0.1f)));
+    player.TurnOnOffAimLine(AttackType::Normal, false);
+    Aim(player, AttackType::Normal, kForward);
+    EXPECT_THAT(LineEnds(player), SizeIs(3)) << "aimed again";
 }
 
 // One shot of its own and one more from each of the twelve options of a full set of gear.
@@ -147,6 +150,8 @@ TEST_F(Indicators, AThrowPassesAMiddleWallAndLandsShortOfAHighOneAsItsArcShows) 
     ASSERT_THAT(arc, SizeIs(13));
     EXPECT_THAT(arc.back(), IsNear(landing, 0.01f));
     const Vector3 top = arc[6];
+    const Vector3 throwPoint = player._subAttackPoint->Position();
+    EXPECT_THAT(Flattened(top), IsNear(Flattened(throwPoint + landing) / 2.0f, 0.01f));
 
     player.Throw();
     EXPECT_FALSE(player._grndRgIndicator->IsActive());

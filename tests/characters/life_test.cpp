@@ -60,6 +60,7 @@ TEST_F(Life, DamageIsRoundedDownShownAndRecordedForThePlayer) {
     EXPECT_THAT(Numbers(enemy), IsEmpty());
     enemy.Hit(5);
     EXPECT_THAT(enemy._infoPanel->textList, SizeIs(2)) << "an ended number is used again";
+    EXPECT_THAT(Numbers(enemy), ElementsAre("-5"));
 }
 
 TEST_F(Life, QuickHitsShowTheirNumbersTogetherEachRisingFromTheStartOnItsOwnTimer) {
