@@ -39,6 +39,16 @@ TEST_F(MovingSkills, AWallOrAStunEndsADash) {
     EXPECT_NEAR(doogie.Position().z, 1, 0.01f);
 }
 
+// At a skill power of 9 his steps are 1 a frame. His body is 0.36 round, and he takes a step only if it
+// leaves him more than 0.1 short of a wall.
+TEST_F(MovingSkills, ADashStepsUpToATenthShortOfAWall) {
+    Character& doogie = Player("Doogie", SkillPower(9));
+    AddWall({0, 4}, {4, 1}, Layer::Obstacle_Low);
+    doogie.Skill();
+    RunFor(0.5f);
+    EXPECT_NEAR(doogie.Position().z, 3, 0.01f) << "the last step, from 1.5 off, leaves 0.14";
+}
+
 class Dasher : public Fight, public testing::WithParamInterface<const char*> {};
 
 TEST_P(Dasher, SendsTheStreakOfItsDashBackToThePoolAtItsEnd) {
@@ -101,6 +111,17 @@ INSTANTIATE_TEST_SUITE_P(
                     ShoveCase{"WestOnHisRight", -kRight, {-0.7f, 0, 0.1f}, {0, 0, 0.1f}},
                     ShoveCase{"WestOnHisLeft", -kRight, {-0.7f, 0, -0.1f}, {0, 0, -0.1f}}),
     [](const auto& shove) { return shove.param.name; });
+
+TEST_F(MovingSkills, BabaStrikesAgainWhomHeChargesThroughAgain) {
+    Character& baba = Player("Baba", SkillPower(5));
+    Character& enemy = Enemy({0.3f, 0, 2.5f});
+    baba.Skill();
+    RunFor(0.5f);
+    Walk(baba, -kForward, kFrameSeconds);
+    baba.Skill();
+    RunFor(0.5f);
+    EXPECT_EQ(Lost(enemy), kShot);
+}
 
 TEST_F(MovingSkills, BabaSparesSomeoneHeOnlyBumpedIntoEarlier) {
     Character& baba = Player("Baba");
@@ -201,6 +222,15 @@ TEST_F(MovingSkills, WormiCrawlsUnderWallsAndShots) {
     for (const SceneObject* part : static_cast<Wormi&>(wormi)._skillTargets) {
         EXPECT_THAT(part->LocalPosition(), IsNear(kZero, 0.001f));
     }
+}
+
+TEST_F(MovingSkills, WormiSinksAndRisesInTwentyFramesEachAroundHisTwoSecondsUnderground) {
+    Character& wormi = Player("Wormi");
+    wormi.Skill();
+    RunFor(3.2f);
+    EXPECT_FALSE(wormi.isVisible);
+    RunFor(0.2f);
+    EXPECT_TRUE(wormi.isVisible) << "100 frames after he went down";
 }
 
 TEST_F(MovingSkills, WormiComesUpOnOpenGroundInsideTheArena) {

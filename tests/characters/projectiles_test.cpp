@@ -312,7 +312,9 @@ TEST_F(Projectiles, EachShotOfABurstFollowsTheAimOfItsMoment) {
 
 TEST_F(Projectiles, WormisPistolsTakeTurns) {
     Player("Wormi", Shots(3)).Shoot();
-    RunFor(0.3f);
+    RunFor(0.1f);
+    EXPECT_THAT(InFlight(), SizeIs(1)) << "one shot every 7/60 s";
+    RunFor(0.2f);
     const auto corks = InFlight();
     ASSERT_THAT(corks, SizeIs(3));
     EXPECT_LT(corks[0]->Position().x * corks[1]->Position().x, 0);

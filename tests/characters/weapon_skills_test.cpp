@@ -29,6 +29,8 @@ TEST_F(WeaponSkills, AlsChargesThreeBurstsAndCoolsDownAfterTheLast) {
     als.Shoot();
     EXPECT_EQ(InFlight().at(0)->_speed, 12);
     EXPECT_EQ(InFlight().at(0)->Object().LocalScale(), kOne);
+    als.Skill();
+    EXPECT_EQ(SkillIcon(als), "BF_FW_3_3") << "his skill is free again";
 }
 
 // Two charged bursts of Als run side by side, and the later one spends his last charge.
@@ -133,8 +135,10 @@ TEST_F(WeaponSkills, WingkyReloadsQuicklyThreeTimesWhileHerBowGlows) {
     for (int shot = 1; shot <= 4; ++shot) {
         wingky.Shoot();
         EXPECT_EQ(SkillButtonIsCooling(), shot >= 3);
-        RunFor(0.6f);
-        EXPECT_EQ(StickIsCooling(0), shot == 4);
+        RunFor(0.4f);
+        EXPECT_TRUE(StickIsCooling(0)) << shot;
+        RunFor(0.2f);
+        EXPECT_EQ(StickIsCooling(0), shot == 4) << "half of the reload, after a charged shot";
     }
     EXPECT_EQ(bow, Color::White);
 }
