@@ -231,6 +231,8 @@ TEST_F(Areas, HorbeesPodBurstsIntoTwelveStingsThatOnlyPoison) {
     EXPECT_EQ(Lost(enemy), 0);
     EXPECT_EQ(enemy.buffState, (BuffState{{BuffType::DOTDMG, 20}}));
     EXPECT_THAT(player.buffState, IsEmpty());
+    RunFor(2.5f);
+    EXPECT_EQ(Find(player.gameData.Wp2Arg().effectCode), nullptr) << "the pod has gone with its burst";
 }
 
 TEST_F(Areas, RozisPumpkinFrightensAllButTheStunned) {

@@ -242,5 +242,21 @@ TEST_F(Life, TheTrainingDummyLogsItsEffectsAndRefillsEvenInAPause) {
     EXPECT_TRUE(dummy.IsAlive());
 }
 
+TEST_F(Life, TheTrainingDummyFeelsItsEffectsUntilItsRefillTakesThemAway) {
+    Player("Als");
+    Character& dummy = TrainingDummyTemplate().Copy(ObjectPoolController::Instance()->Object());
+    dummy.SetPosition({0, 0, 3});
+    Afflict(dummy, BuffType::SLOW, 60, 25);
+    Afflict(dummy, BuffType::DOTDMG, 1.5f, 20);
+    RunFor(1.2f);
+    EXPECT_EQ(dummy.hp, 980);
+    EXPECT_TRUE(dummy.IsSlow());
+
+    RunFor(2);
+    EXPECT_FALSE(dummy.IsSlow());
+    Afflict(dummy, BuffType::STUN, 1);
+    EXPECT_EQ(dummy.buffState, (BuffState{{BuffType::STUN, 0}})) << "the slow is gone for good";
+}
+
 }  // namespace
 }  // namespace thicket
