@@ -138,6 +138,18 @@ TEST_F(GuardSkills, BencysStealthEndsWithAThrowOrInRealTime) {
     EXPECT_TRUE(bency.isVisible);
 }
 
+TEST_F(GuardSkills, EachOfBencysStealthsLastsHerWholeSkillPower) {
+    Character& bency = Player("Bency", SkillPower(1));
+    bency.Skill();
+    bency.Shoot();
+    RunFor(0.5f);
+    bency.Skill();
+    RunFor(0.7f);
+    EXPECT_FALSE(bency.isVisible) << "the first one's time is over, but it was cut short";
+    RunFor(0.4f);
+    EXPECT_TRUE(bency.isVisible);
+}
+
 TEST_F(GuardSkills, BencyCannotFadeWhileStunnedAndGivesHerselfAwayInABushAsSheFades) {
     Character& bency = Player("Bency");
     bency.isBush = true;
@@ -226,6 +238,15 @@ TEST_F(GuardSkills, AStunnedShashaStrikesNoPose) {
     EXPECT_FALSE(SkillButtonIsCooling());
     Walk(shasha, kRight, 0.5f);
     EXPECT_GT(shasha.Position().x, 1);
+}
+
+TEST_F(GuardSkills, ShashaPosesTheWaySheLastWalkedNotTheWayAStunKeptHerFromWalking) {
+    Character& shasha = Player("Shasha");
+    Afflict(shasha, BuffType::STUN, 0.2f);
+    Walk(shasha, kRight, 0.1f);
+    RunFor(0.2f);
+    shasha.Skill();
+    EXPECT_THAT(shasha.Facing(), IsNear(kForward, 0.01f));
 }
 
 TEST_F(GuardSkills, ShashaWithHerStickHeldStillHoldsHerPoseTheWaySheAims) {

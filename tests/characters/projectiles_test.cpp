@@ -155,12 +155,12 @@ TEST_F(Projectiles, CriticalHitsDoubleAndPoisonLingers) {
     Character& enemy = Enemy({0, 0, 2});
     WP1Args args = player.gameData.Wp1Arg();
     args.critical = 100;
-    args.dotDamage = 3;
+    args.dotDamage = 1;
     SingleShooter().Shoot({player.playerIdx, kUp * 0.6f, kForward}, args);
     RunFor(0.3f);
     EXPECT_EQ(Lost(enemy), 2 * kShot);
     RunFor(2.2f);
-    EXPECT_EQ(Lost(enemy), 2 * kShot + 6);
+    EXPECT_EQ(Lost(enemy), 2 * kShot + 2);
     RunFor(1);
     EXPECT_THAT(enemy.buffState, IsEmpty());
 }
@@ -192,6 +192,21 @@ TEST_F(Projectiles, AWaveWidensAndPassesWalls) {
     EXPECT_EQ(Lost(besideTheStart), 0);
     EXPECT_EQ(Lost(besideTheEnd), kShot);
     EXPECT_EQ(Lost(ahead), kShot);
+
+    player.Shoot();
+    RunFor(1);
+    EXPECT_EQ(Lost(ahead), 2 * kShot) << "a wave from the pool forgets whom it hit before";
+}
+
+TEST_F(Projectiles, AWaveStartsAsWideAsItsTableSays) {
+    Character& player = Player("Zed", [](CharacterData& row) {
+        row.wp1WFStart = 4;
+        row.wp1WFEnd = 4;
+    });
+    Character& besideTheStart = Enemy({1.7f, 0, 1});
+    player.Shoot();
+    RunFor(1);
+    EXPECT_EQ(Lost(besideTheStart), kShot);
 }
 
 TEST_F(Projectiles, AShellExplodesOnAWallButNotAtItsRange) {
