@@ -32,6 +32,10 @@ protected:
 TEST_F(EquipmentScreen, NewPlayerSeesOwnWeaponsAndAHintUntilGearComes) {
     Player().GetGold(250);
     OpenScreen();
+    EXPECT_EQ(TextOf("TopBar/Title"), "Gear");
+    EXPECT_THAT(TextsUnder("Inventory/Heading"), ElementsAre("Bag", "Drag to a slot to equip"));
+    EXPECT_THAT(TextsUnder("NoGear"),
+                ElementsAre("No gear yet", "Open chests in the shop to find gear for all your fighters."));
     EXPECT_THAT(TextsUnder("Page/Heading"), ElementsAre("1", "Als", "0"));
     EXPECT_EQ(TextOf("Gold/Amount"), "250");
     EXPECT_THAT(SpritesOf({"Portrait", "Cards/Icon", "SlotWeapon1/Face", "SlotWeapon1/Face/Icon",
