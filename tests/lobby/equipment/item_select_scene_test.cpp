@@ -125,6 +125,17 @@ TEST_F(EquipmentScreen, AnItemLiftsHalfATileFromItsPlaceAndLightsOnlyItsOwnSlot)
     EXPECT_TRUE(IsWorn(shoes));
 }
 
+TEST_F(EquipmentScreen, AnItemPressedByItsEdgeLiftsOnceTheFingerHasTravelledSixteenPoints) {
+    const EquipData shoes = Give(SHOES, 1);
+    OpenScreen();
+    const Vector2 edge = TileOf(shoes) - Vector2(46, 0);
+    Hold(0, edge);
+    Move(0, edge - Vector2(16, 0));
+    EXPECT_FALSE(IsCarrying());
+    Move(0, edge - Vector2(17, 0));
+    EXPECT_TRUE(IsCarrying());
+}
+
 TEST_F(EquipmentScreen, ScrollingOrCatchingTheListNeitherOpensNorLiftsAnItem) {
     const EquipData helmet = OpenWithManyHelmets()[18];
     const Vector2 start = TileOf(helmet);
