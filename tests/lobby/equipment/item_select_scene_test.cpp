@@ -96,6 +96,21 @@ TEST_F(EquipmentScreen, DraggingToItsOwnSlotReplacesTheWornItemForGood) {
     EXPECT_TRUE(IsWorn(helmet) && !IsWorn(old));
 }
 
+TEST_F(EquipmentScreen, APressInTheFrameAfterADropCarriesItsOwnItem) {
+    const EquipData helmet = Give(HELMET, 1);
+    const EquipData shoes = Give(SHOES, 1);
+    OpenScreen();
+    const Vector2 shoesSlot = CenterOf(Element("SlotShoes"));
+    Hold(0, TileOf(helmet));
+    Move(0, HelmetSlot());
+    Lift(0, HelmetSlot());
+    Hold(0, TileOf(shoes));
+    Move(0, shoesSlot);
+    Lift(0, shoesSlot);
+    EXPECT_TRUE(IsWorn(helmet));
+    EXPECT_TRUE(IsWorn(shoes));
+}
+
 TEST_F(EquipmentScreen, ATapThatSlipsLessThanATileStillOpensTheDetails) {
     const EquipData helmet = OpenWithManyHelmets()[7];
     for (const Vector2& slip : {Vector2(0, 0), Vector2(4, 8), Vector2(-80, 0)}) {
