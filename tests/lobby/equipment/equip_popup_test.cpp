@@ -75,6 +75,17 @@ TEST_F(ItemDetails, AWeaponShowsWhatGrowsAndCanBeNeitherWornNorRemoved) {
     EXPECT_THAT(Player().CurrentEquippedList(), IsEmpty());
 }
 
+TEST_F(ItemDetails, AMainWeaponShowsItsDamageFromOnePointOn) {
+    for (const auto& [damage, lines] : {std::pair("0.5", Texts{}), {"1", Texts{"Damage : 1"}}}) {
+        SetCells("CharacterDatas", "1001", {{"WP1Damage", damage}, {"WP1DamageUpgrade", "0"}});
+        Restart();
+        EnterMenu();
+        OpenScreen();
+        Tap("SlotWeapon1");
+        EXPECT_EQ(TextsUnder("EquipPopup/Stats"), lines) << damage;
+    }
+}
+
 TEST_F(ItemDetails, ASubWeaponListsWhatGrowsAsDamageEffectPowerEffectTimeAndLifetime) {
     // Each case sets all four increases, since the cells of the one before stay.
     const std::pair<std::map<std::string, std::string>, Texts> cases[] = {

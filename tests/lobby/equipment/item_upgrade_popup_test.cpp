@@ -69,6 +69,7 @@ TEST_F(ItemUpgrade, FeedingRaisesAWornItemOnceHoweverOftenItIsTapped) {
     Give(SHOES, 1);
     OpenUpgrade(helmet, {Give(ARMOR, 1), Give(ARMOR, 2, 5)});
     EXPECT_EQ(TextOf("UpgradePopup/Title"), "Beetle-Horn Helm");
+    EXPECT_EQ(HeldIn("Target/Slot"), "helmet07");
     EXPECT_EQ(Offer(), "1>3 250/100 for 100");
     EXPECT_EQ(Bar(), 1);
     EXPECT_THAT(TextsUnder("Names"), ElementsAre("Health", "Skill cooldown cut"));
@@ -81,6 +82,7 @@ TEST_F(ItemUpgrade, FeedingRaisesAWornItemOnceHoweverOftenItIsTapped) {
     EXPECT_THAT(TextsUnder("Values"), ElementsAre("63.0", "4.4%"));
     EXPECT_THAT(SpriteKeysIn("Inventory"), ElementsAre("helmet07", "shoes01"));
     EXPECT_EQ(TextOf("SlotHelmet/Level"), "3");
+    EXPECT_EQ(TextOf("Target/Slot/Level"), "3");
     EXPECT_EQ(TextOf("Gold/Amount"), "400");
 
     Restart();
@@ -192,6 +194,7 @@ TEST_F(ItemUpgrade, AWeaponRisesALevelForGoldWhileTheGoldLasts) {
     Player().GetGold(41);
     const EquipData helmet = Give(HELMET, 1);
     OpenUpgrade("SlotWeapon2");
+    EXPECT_THAT(SpritesOf({"Target/Slot/Face/Icon"}), ElementsAre("secondary_als"));
     EXPECT_EQ(Offer(), "1>2 0/40 for 40");
     EXPECT_THAT(TextsUnder("Values"), ElementsAre("45" + Green(" +0.5"), "4" + Green(" +0.25")));
     Tap(TileOf(helmet, "UpgradePopup"));
@@ -199,6 +202,7 @@ TEST_F(ItemUpgrade, AWeaponRisesALevelForGoldWhileTheGoldLasts) {
     EXPECT_THAT(SpriteKeysIn("UpgradePopup"), ElementsAre("helmet01"));
     Upgrade();
     EXPECT_EQ(Offer(), "2>3 0/70 for 70");
+    EXPECT_EQ(TextOf("Target/Slot/Level"), "2");
     EXPECT_EQ(UpgradeButton(), "off, grey");
     Upgrade();
     EXPECT_EQ(Gold(), 1);
