@@ -70,6 +70,7 @@ TEST_F(ItemUpgrade, FeedingRaisesAWornItemOnceHoweverOftenItIsTapped) {
     OpenUpgrade(helmet, {Give(ARMOR, 1), Give(ARMOR, 2, 5)});
     EXPECT_EQ(TextOf("UpgradePopup/Title"), "Beetle-Horn Helm");
     EXPECT_EQ(HeldIn("Target/Slot"), "helmet07");
+    EXPECT_FALSE(Find("WeaponNote"));
     EXPECT_EQ(Offer(), "1>3 250/100 for 100");
     EXPECT_EQ(Bar(), 1);
     EXPECT_THAT(TextsUnder("Names"), ElementsAre("Health", "Skill cooldown cut"));
@@ -136,6 +137,20 @@ TEST_F(ItemUpgrade, TheHintForNoSparesComesBackOnceTheLastOneIsFed) {
     EXPECT_TRUE(Find("NoSpares"));
 }
 
+TEST_F(ItemUpgrade, TheSpareLeftAfterAFeedingIsFedNext) {
+    Player().GetGold(100);
+    const EquipData target = Give(HELMET, 1);
+    const EquipData first = Give(ARMOR, 1);
+    const EquipData second = Give(ARMOR, 1);
+    OpenUpgrade(target, {first});
+    Upgrade();
+    Tap(TileOf(second, "UpgradePopup"));  // In the tile that showed the first.
+    EXPECT_EQ(HeldIn("Material0"), "armor01");
+    Upgrade();
+    EXPECT_EQ(Gold(), 0);
+    EXPECT_EQ(Player().CopiedOwnEquipDataList().size(), 1);
+}
+
 TEST_F(ItemUpgrade, ARefusedFeedingCostsNothing) {
     const EquipData target = Give(HELMET, 1);
     const EquipData first = Give(ARMOR, 1);
@@ -195,6 +210,10 @@ TEST_F(ItemUpgrade, AWeaponRisesALevelForGoldWhileTheGoldLasts) {
     const EquipData helmet = Give(HELMET, 1);
     OpenUpgrade("SlotWeapon2");
     EXPECT_THAT(SpritesOf({"Target/Slot/Face/Icon"}), ElementsAre("secondary_als"));
+    EXPECT_THAT(
+        TextsUnder("WeaponNote"),
+        ElementsAre("Gold is all it takes", "Weapons need no spare gear and rise one level at a time.",
+                    "Weapon levels are per fighter"));
     EXPECT_EQ(Offer(), "1>2 0/40 for 40");
     EXPECT_THAT(TextsUnder("Values"), ElementsAre("45" + Green(" +0.5"), "4" + Green(" +0.25")));
     Tap(TileOf(helmet, "UpgradePopup"));
