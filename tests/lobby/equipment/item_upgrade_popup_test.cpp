@@ -129,6 +129,20 @@ TEST_F(ItemUpgrade, OffersOnlySpareGearAndKeepsTheMaterialsInARun) {
     EXPECT_EQ(HeldIn("Material0"), "armor01");
 }
 
+TEST_F(ItemUpgrade, ClosingTakesTheListBackToItsTop) {
+    std::vector<EquipData> helmets(80);
+    for (EquipData& helmet : helmets) helmet = Give(HELMET, 1);
+    OpenScreen();
+    const Vector2 top = TileOf(helmets[0]);
+    Drag(TileOf(helmets[12]), TileOf(helmets[12]) + Vector2(0, 200));
+    RunFor(1);
+    ASSERT_GT(TileOf(helmets[0]).y, top.y);
+    Tap("SlotWeapon1");
+    Tap("EquipPopup/Upgrade");
+    Tap("UpgradePopup/Close");
+    EXPECT_EQ(TileOf(helmets[0]), top);
+}
+
 TEST_F(ItemUpgrade, TheHintForNoSparesComesBackOnceTheLastOneIsFed) {
     Player().GetGold(50);
     OpenUpgrade(Give(HELMET, 1), {Give(ARMOR, 1)});
