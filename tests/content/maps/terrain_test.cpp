@@ -128,6 +128,31 @@ TEST_F(TerrainTest, EachSymbolBecomesItsColliderAtItsPlace) {
     EXPECT_TRUE(terrain.bushes[0]->Get<BoxCollider>().IsTrigger());
 }
 
+// Neighbouring cells of one kind share a collider, which covers them and no cell beside them.
+TEST_F(TerrainTest, ObstaclesStandOnTheirOwnCellsAndNoOthers) {
+    WriteMap("prop c middle crate\ngrid\nSPZ.\n...c\ncc.c\nc...\n");
+    Build("test");
+    const MapPlan plan = ReadMapPlan("test");
+    for (const Cell cell : plan.Arena().Cells()) {
+        const bool isCrate = plan.grid[cell] == 'c';
+        EXPECT_EQ(ColliderAt(plan.Center({cell}), LayerMask::Of(Layer::Obstacle_Middle)) != nullptr, isCrate)
+            << "at " << cell.x << ", " << cell.z;
+    }
+}
+
+TEST_F(TerrainTest, WidePropsMayStandInSquaresThatTouch) {
+    for (const char* grid : {"OOS.\nOO..\nOO..\nOOPZ\n", "OOOO\nOOOO\nS...\nPZ..\n"}) {
+        WriteMap(std::string("prop O high wide mesa\ngrid\n") + grid);
+        Build("test");
+        const MapPlan plan = ReadMapPlan("test");
+        for (const Cell cell : plan.Arena().Cells()) {
+            const bool isProp = plan.grid[cell] == 'O';
+            EXPECT_EQ(ColliderAt(plan.Center({cell}), LayerMask::Of(Layer::Obstacle_High)) != nullptr, isProp)
+                << grid << "at " << cell.x << ", " << cell.z;
+        }
+    }
+}
+
 TEST_F(TerrainTest, AMalformedMapNamesItsFileAndLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"enemies 1.5\n", ", line 1: a whole number"},
