@@ -159,6 +159,8 @@ TEST_F(TerrainTest, AMalformedMapNamesItsFileAndLine) {
         {"\nweather fine\n", ", line 2: \"weather\" is not expected"},
         {"prop S high pine\n", ", line 1: \"S\" is not a free symbol"},
         {"prop T tall pine\n", ", line 1: \"tall\" is not a kind of prop"},
+        {"grid big\nSPZ\n...\n...\n", ", line 1: \"big\" is not expected"},
+        {"grid\nSPZ\n... ...\n...\n", ", line 3: \"...\" is not expected"},
         {"grid\nSPZ\n..\n...\n", ", line 3: the row has 2 cells"},
         {"grid\nSPZ\n...\n.?.\n", ", line 4: \"?\" stands for nothing"},
         {"prop O high wide mesa\ngrid\nSPZ\nOO.\n...\n", ", line 4: \"O\" must stand in squares"},
