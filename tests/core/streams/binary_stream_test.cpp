@@ -188,6 +188,30 @@ TEST(SaveReader, RefusesStreamsThatWouldExhaustIt) {
     }
 }
 
+TEST(SaveReader, TakesTreesUpToItsLimitsAndNoFurther) {
+    // Arrays that each hold the next: the last, an empty one, lies `depth` references below the root.
+    const auto chain = [](int depth) {
+        std::string records;
+        for (int id = 2; id < 2 + depth; ++id) records += Array(16, id, 1) + Reference(id + 1);
+        return records + Array(16, 2 + depth, 0);
+    };
+    // Eleven references to one text of 56 letters unfold into 11 * 57 + 1 = 628, four times the 157 bytes
+    // of the stream; a letter more makes 639 of 158 * 4 = 632.
+    const auto textNamedElevenTimes = [](int letters) {
+        std::string records = Array(16, 2, 11);
+        for (int item = 0; item < 11; ++item) records += Reference(3);
+        return records + TextRecord(3, std::string(letters, 'x'));
+    };
+    const std::tuple<const char*, std::string, std::string> cases[] = {
+        {"nesting", chain(16), chain(17)},
+        {"growth", textNamedElevenTimes(56), textNamedElevenTimes(57)},
+    };
+    for (const auto& [limit, largest, tooLarge] : cases) {
+        EXPECT_NO_THROW(Nrbf::Read(Stream(largest))) << limit;
+        EXPECT_THROW(Nrbf::Read(Stream(tooLarge)), Nrbf::Malformed) << limit;
+    }
+}
+
 TEST(SaveReader, TakesDatesUpToTheEndOfTheYear9999) {
     constexpr std::int64_t kLastTick = 3'155'378'975'999'999'999;
     const auto stampAt = [](std::int64_t ticks) {
