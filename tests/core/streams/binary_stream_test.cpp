@@ -189,10 +189,13 @@ TEST(SaveReader, RefusesStreamsThatWouldExhaustIt) {
 }
 
 TEST(SaveReader, TakesTreesUpToItsLimitsAndNoFurther) {
-    // Arrays that each hold the next: the last, an empty one, lies `depth` references below the root.
-    const auto chain = [](int depth) {
+    // Arrays that each hold the next, in place or by reference: the last, an empty one, lies `depth` below
+    // the root.
+    const auto chain = [](int depth, bool byReference) {
         std::string records;
-        for (int id = 2; id < 2 + depth; ++id) records += Array(16, id, 1) + Reference(id + 1);
+        for (int id = 2; id < 2 + depth; ++id) {
+            records += Array(16, id, 1) + (byReference ? Reference(id + 1) : "");
+        }
         return records + Array(16, 2 + depth, 0);
     };
     // Eleven references to one text of 56 letters unfold into 11 * 57 + 1 = 628, four times the 157 bytes
@@ -203,7 +206,8 @@ TEST(SaveReader, TakesTreesUpToItsLimitsAndNoFurther) {
         return records + TextRecord(3, std::string(letters, 'x'));
     };
     const std::tuple<const char*, std::string, std::string> cases[] = {
-        {"nesting", chain(16), chain(17)},
+        {"nesting in place", chain(16, false), chain(17, false)},
+        {"nesting by reference", chain(16, true), chain(17, true)},
         {"growth", textNamedElevenTimes(56), textNamedElevenTimes(57)},
     };
     for (const auto& [limit, largest, tooLarge] : cases) {
