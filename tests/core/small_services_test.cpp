@@ -93,6 +93,9 @@ TEST_F(Services, EntriesAreDrawnByTheirWeight) {
     EXPECT_FALSE(table.RandomPeek());
     table.Add('0', 0);
     EXPECT_FALSE(table.RandomPeek());
+    WeightTable<char> lone;
+    lone.Add('L', 2);
+    EXPECT_EQ(lone.RandomPeek(), 'L');
 
     table.Add('A', 1);
     table.Add('B', 3);

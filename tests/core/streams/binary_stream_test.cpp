@@ -205,7 +205,17 @@ TEST(SaveReader, TakesTreesUpToItsLimitsAndNoFurther) {
         for (int item = 0; item < 11; ++item) records += Reference(3);
         return records + TextRecord(3, std::string(letters, 'x'));
     };
+    // The root and its nulls: a value each.
+    const auto values = [](int count) { return Array(16, 2, count - 1) + std::string(count - 1, 10); };
+    // Nulls of two arrays that the root, an empty one, never reaches: a slot each, and no value.
+    const auto slots = [](int count) {
+        const int half = count / 2;
+        return Array(16, 2, 0) + Array(16, 3, half) + std::string(half, 10) + Array(16, 4, count - half) +
+               std::string(count - half, 10);
+    };
     const std::tuple<const char*, std::string, std::string> cases[] = {
+        {"values", values(1'000'000), values(1'000'001)},
+        {"slots", slots(1'000'000), slots(1'000'001)},
         {"nesting in place", chain(16, false), chain(17, false)},
         {"nesting by reference", chain(16, true), chain(17, true)},
         {"growth", textNamedElevenTimes(56), textNamedElevenTimes(57)},
