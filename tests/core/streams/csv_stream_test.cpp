@@ -133,8 +133,17 @@ TEST(CSVStream, ErrorsNameTableRowAndColumn) {
 }
 
 TEST(CSVStream, ErrorsShortenALongCellBetweenLetters) {
-    EXPECT_THAT([] { Parse("Id,Age\n7,가나다라마바사아자차카타파하").At("7").Int("Age"); },
-                ThrowsMessage<FatalError>(HasSubstr("타파...\"")));
+    const std::string forty(40, 'x');
+    const std::pair<std::string, std::string> cases[] = {
+        {forty, forty},
+        {forty + "y", forty + "..."},
+        {"가나다라마바사아자차카타파하", "가나다라마바사아자차카타파..."},  // Forty-two bytes.
+    };
+    for (const auto& [cell, shown] : cases) {
+        EXPECT_THAT([&] { Parse("Id,Age\n7," + cell).At("7").Int("Age"); },
+                    ThrowsMessage<FatalError>(HasSubstr(": \"" + shown + "\" is not a whole number")))
+            << cell;
+    }
 }
 
 TEST(CSVStream, NumbersIgnoreALocaleWithADecimalComma) {
