@@ -98,6 +98,18 @@ TEST_F(Lettering, AFieldTakesComposedKoreanUpToItsLimit) {
     EXPECT_FALSE(Input::WantsText());
 }
 
+TEST_F(Lettering, AFieldTakesTheSyllableBeingComposedOnlyOnce) {
+    AddField();
+    Tap({300, 300});
+    Type("여");
+    InputFeed::Compose("우");
+    Tap({900, 300});
+    Tap({300, 300});
+    EXPECT_EQ(label.text, "여우");
+    Press(Key::Enter);
+    EXPECT_THAT(entered, testing::ElementsAre("여우", "여우"));
+}
+
 TEST_F(Lettering, ATapElsewhereEndsTheEditingAndHidingAbandonsIt) {
     InputField& field = AddField();
     Tap({300, 300});
