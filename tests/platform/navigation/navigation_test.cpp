@@ -10,9 +10,11 @@ namespace {
 
 class Paths : public EngineTest {
 protected:
-    // A wall across the middle, and a closed pen round (6.5, 6.5).
+    // A wall across the middle, a closed pen round (6.5, 6.5), and a pocket in the first corner.
     Paths() {
         AddWall({0, 0}, {1, 8});
+        AddWall({-8.5f, -10}, {1, 4});
+        AddWall({-10, -8.5f}, {4, 1});
         AddWall({6.5f, 4.5f}, {5, 1});
         AddWall({6.5f, 8.5f}, {5, 1});
         AddWall({4.5f, 6.5f}, {1, 5});
@@ -44,14 +46,33 @@ TEST_F(Paths, WalkerGoesRoundAWallWithRoomToSpare) {
 
 TEST_F(Paths, DestinationOutOfReachGivesTheNearestReachablePoint) {
     const std::pair<Vector3, Vector3> cases[] = {
-        {{0.2f, 0, 0}, {1, 0, 0}},        // In the wall.
-        {{-80, 0, 2}, {-11.5f, 0, 2}},    // Off the map.
-        {{6, 0, 6.5f}, {3.5f, 0, 6.5f}},  // In the pen.
+        {{0.2f, 0, 0}, {1, 0, 0}},         // In the wall.
+        {{-80, 0, 2}, {-11.5f, 0, 2}},     // Off the map.
+        {{6, 0, 6.5f}, {3.5f, 0, 6.5f}},   // In the pen.
+        {{-10, 0, -11}, {-7.5f, 0, -11}},  // In the pocket.
     };
     for (const auto& [destination, end] : cases) {
         agent.SetDestination(destination);
         EXPECT_THAT(agent.Corners().back(), IsNear(end, 0.3f));
         EXPECT_THAT(NavigationMesh::Current()->NearestPoint(destination), IsNear(end, 0.3f));
+    }
+}
+
+TEST_F(Paths, EachOfMorePocketsThanFlagsKeepsItsWalkerIn) {
+    // Twenty pockets with room of 3 by 3, in a grid of walls far from the rest.
+    const Vector2 corner(100, 100);
+    for (int x = 0; x <= 5; ++x) AddWall(corner + Vector2(4 * x, 8), {1, 17});
+    for (int z = 0; z <= 4; ++z) AddWall(corner + Vector2(10, 4 * z), {21, 1});
+    Scenes::Root().AddChild("Pockets").Add<NavigationMesh>(Rect{corner - 1.0f, corner + Vector2(21, 17)},
+                                                           LayerMask::All(), 0.5f);
+    for (int x = 0; x < 5; ++x) {
+        for (int z = 0; z < 4; ++z) {
+            const Vector3 middle = AtHeight(corner + Vector2(4 * x + 2, 4 * z + 2), 0);
+            agent.SetPosition(middle);
+            agent.SetDestination(middle + Vector3(30, 0, 30));
+            EXPECT_THAT(agent.Corners().front(), IsNear(middle, 0.01f)) << x << " " << z;
+            EXPECT_THAT(agent.Corners().back(), IsNear(middle + Vector3(1, 0, 1), 0.3f)) << x << " " << z;
+        }
     }
 }
 
