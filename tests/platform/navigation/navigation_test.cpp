@@ -46,10 +46,11 @@ TEST_F(Paths, WalkerGoesRoundAWallWithRoomToSpare) {
 
 TEST_F(Paths, DestinationOutOfReachGivesTheNearestReachablePoint) {
     const std::pair<Vector3, Vector3> cases[] = {
-        {{0.2f, 0, 0}, {1, 0, 0}},         // In the wall.
-        {{-80, 0, 2}, {-11.5f, 0, 2}},     // Off the map.
-        {{6, 0, 6.5f}, {3.5f, 0, 6.5f}},   // In the pen.
-        {{-10, 0, -11}, {-7.5f, 0, -11}},  // In the pocket.
+        {{0.2f, 0, 0}, {1, 0, 0}},           // In the wall.
+        {{-80, 0, 2}, {-11.5f, 0, 2}},       // Off the map.
+        {{6, 0, 6.5f}, {3.5f, 0, 6.5f}},     // In the pen.
+        {{6.5f, 0, 5.5f}, {6.5f, 0, 3.5f}},  // In the pen, near its bottom.
+        {{-10, 0, -11}, {-7.5f, 0, -11}},    // In the pocket.
     };
     for (const auto& [destination, end] : cases) {
         agent.SetDestination(destination);
