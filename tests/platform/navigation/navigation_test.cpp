@@ -42,6 +42,7 @@ TEST_F(Paths, WalkerGoesRoundAWallWithRoomToSpare) {
         agent.Object().Translate(heading * 0.12f);
     }
     EXPECT_THAT(agent.Position(), IsNear(goal, 0.12f));
+    EXPECT_THAT(agent.SteeringTarget(), IsNear(goal, 0.01f)) << "it stays where it has arrived";
 }
 
 TEST_F(Paths, DestinationOutOfReachGivesTheNearestReachablePoint) {
