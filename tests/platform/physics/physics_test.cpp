@@ -86,6 +86,32 @@ TEST_F(Collision, TriggerEntersOnceAndStaysEveryStep) {
     EXPECT_NEAR(shot.stays, 30, 1);
 }
 
+TEST_F(Collision, TriggerMeetsOnlyWhatItsShapeTouches) {
+    AddWalker(kZero);
+    // The walker is 0.4 wide each way from its axis and 1.5 high; a shot is 0.1 wide.
+    const std::pair<Vector3, bool> cases[] = {
+        {{0, 1.55f, 0}, true},
+        {{0, 1.65f, 0}, false},
+        {{0.45f, 0.75f, 0}, true},
+        {{0.42f, 0.75f, 0.42f}, false},  // Within the corner of the box round it.
+    };
+    for (const auto& [place, isMet] : cases) {
+        Listener& shot = AddShot(place);
+        RunFrames();
+        EXPECT_EQ(shot.entered.size(), isMet ? 1 : 0) << testing::PrintToString(place);
+        shot.Object().Destroy();
+    }
+}
+
+TEST_F(Collision, TriggerThatGrowsWhereItStandsMeetsWhatItNowReaches) {
+    AddWalker(kZero);
+    Listener& shot = AddShot({0, 0.6f, 1});
+    RunFrames(3);
+    shot.Object().Get<SphereCollider>().SetRadius(0.7f);
+    RunFrames();
+    EXPECT_THAT(shot.entered, ElementsAre("Walker"));
+}
+
 TEST_F(Collision, FastTriggerSkipsNothingAndMeetsThingsInOrder) {
     AddWalker({1.6f, 0, 0});
     AddWall({0.7f, 0, 0});
