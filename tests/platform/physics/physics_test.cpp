@@ -164,6 +164,24 @@ TEST_F(Collision, BodiesShareThePushAndHearOfTheContactAndItsEnd) {
     EXPECT_NEAR(Distance(left.Position(), right.Position()), 0.8f, 0.02f) << "from the very same spot";
 }
 
+TEST_F(Collision, BodiesThatOnlyShareTheCornersOfTheirBoxesDoNotTouch) {
+    const Listener& left = AddWalker(kZero);
+    AddWalker({0.6f, 0, 0.6f});
+    RunFrames(3);
+    EXPECT_EQ(left.contactPoint, std::nullopt);
+}
+
+TEST_F(Collision, CrowdCannotPressABodyIntoAWall) {
+    AddWall(kZero, {1, 3, 40});
+    const Listener& pressed = AddWalker({0.9f, 0, 0});
+    Listener& pressing = AddWalker({1.7f, 0, 0});
+    for (int frame = 0; frame < 5; ++frame) {
+        pressing.Object().Translate({-0.2f, 0, 0});
+        RunFrames();
+        EXPECT_NEAR(pressed.Position().x, 0.9f, 0.01f) << frame;
+    }
+}
+
 TEST_F(Collision, BodyLeavesEvenALowWallSidewaysUnlessItIsBelowIt) {
     AddWall(kZero, {4, 0.4f, 6});
     auto& walker = AddWalker({0.5f, 0, 0});
