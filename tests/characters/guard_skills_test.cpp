@@ -223,6 +223,7 @@ TEST_F(GuardSkills, ShashaHoldsStillUntilHerPoseIsOverOrCutShort) {
     EXPECT_TRUE(SkillButtonIsCooling());
 
     shasha.Skill();
+    EXPECT_TRUE(shasha.animator->IsPlaying("Skill")) << "she may pose again";
     shasha.Fear(-kForward);
     RunFor(3.2f);
     shasha.Shoot();

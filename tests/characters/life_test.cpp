@@ -141,7 +141,9 @@ TEST_F(Life, AFallenFighterLiesForASecondAndCanBeRevived) {
     Character& enemy = Enemy({3, 0, 0}, "Soose", [](CharacterData& row) { row.hpRegen = 30; });
     Afflict(enemy, BuffType::SLOW, 60, 25);
     enemy.buffChecker.AddBuff({-1, 0, 40, BuffType::SLOW}, false);  // that nobody takes back
-    enemy.Hit(player.playerIdx, kHp);
+    enemy.Hit(player.playerIdx, kHp - 1);
+    EXPECT_TRUE(enemy.IsAlive()) << "on its last point";
+    enemy.Hit(player.playerIdx, 1);
     enemy.Shoot();
     enemy.Fear(kZero);
     RunFor(0.9f);
@@ -159,7 +161,9 @@ TEST_F(Life, AFallenFighterLiesForASecondAndCanBeRevived) {
     EXPECT_TRUE(enemy.animator->IsPlaying("Idle"));
     enemy.Hit(player.playerIdx, 10);
     EXPECT_FLOAT_EQ(enemy._infoPanel->hpFillImage->fillAmount, 1);
-    RunFor(1.2f);
+    RunFor(0.9f);
+    EXPECT_EQ(enemy.characterState, CharacterState::Revive);
+    RunFor(0.3f);
     EXPECT_TRUE(IsShown(enemy));
     enemy.Hit(player.playerIdx, 7);
     EXPECT_EQ(Lost(enemy), 7);
@@ -251,6 +255,7 @@ TEST_F(Life, TheTrainingDummyFeelsItsEffectsUntilItsRefillTakesThemAway) {
     RunFor(1.2f);
     EXPECT_EQ(dummy.hp, 980);
     EXPECT_TRUE(dummy.IsSlow());
+    EXPECT_TRUE(IsShown(dummy));
 
     RunFor(2);
     EXPECT_FALSE(dummy.IsSlow());

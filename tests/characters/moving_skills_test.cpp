@@ -49,6 +49,30 @@ TEST_F(MovingSkills, ADashStepsUpToATenthShortOfAWall) {
     EXPECT_NEAR(doogie.Position().z, 3, 0.01f) << "the last step, from 1.5 off, leaves 0.14";
 }
 
+// Neither has walked yet, and a fright from ahead has turned them about.
+class SkillOfOneWhoNeverWalked : public Fight, public testing::WithParamInterface<const char*> {};
+
+TEST_P(SkillOfOneWhoNeverWalked, TurnsItTheWayItFacedAtTheStart) {
+    Character& player = Player(GetParam());
+    player.Fear({0, 0, 3});
+    RunFor(3.2f);
+    ASSERT_THAT(player.Facing(), IsNear(-kForward, 0.01f));
+    player.Skill();
+    EXPECT_THAT(player.Facing(), IsNear(kForward, 0.01f));
+}
+
+INSTANTIATE_TEST_SUITE_P(Roster, SkillOfOneWhoNeverWalked, testing::Values("Doogie", "Shasha"),
+                         [](const auto& name) { return name.param; });
+
+TEST_F(MovingSkills, AStunnedFighterCannotDash) {
+    Character& doogie = Player("Doogie", SkillPower(5));
+    Afflict(doogie, BuffType::STUN, 0.5f);
+    doogie.Skill();
+    RunFor(0.3f);
+    EXPECT_EQ(doogie.Position(), kZero);
+    EXPECT_FALSE(SkillButtonIsCooling());
+}
+
 class Dasher : public Fight, public testing::WithParamInterface<const char*> {};
 
 TEST_P(Dasher, SendsTheStreakOfItsDashBackToThePoolAtItsEnd) {

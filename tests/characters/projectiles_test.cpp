@@ -6,6 +6,7 @@
 #include "characters/weapons/spread.h"
 #include "content/fighters/roster_table.h"
 #include "fight.h"
+#include "platform/engine.h"
 
 namespace thicket {
 namespace {
@@ -198,6 +199,19 @@ TEST_F(Projectiles, AWaveWidensAndPassesWalls) {
     EXPECT_EQ(Lost(ahead), 2 * kShot) << "a wave from the pool forgets whom it hit before";
 }
 
+TEST_F(Projectiles, AWaveHitsAFighterOnceThoughItStepsOutAndBackIn) {
+    Character& player = Player("Zed", [](CharacterData& row) { row.wp1HitType = HitType::PENETRATE; });
+    Character& enemy = Enemy({0, 0, 2});
+    player.Shoot();
+    RunFor(0.2f);
+    ASSERT_EQ(Lost(enemy), kShot);
+    enemy.SetPosition({5, 0, 4.5f});
+    RunFrames(2);
+    enemy.SetPosition({0, 0, 4.5f});
+    RunFor(0.5f);
+    EXPECT_EQ(Lost(enemy), kShot);
+}
+
 TEST_F(Projectiles, AWaveStartsAsWideAsItsTableSays) {
     Character& player = Player("Zed", [](CharacterData& row) {
         row.wp1WFStart = 4;
@@ -314,6 +328,32 @@ TEST_P(BurstFighter, TurnsAsItWalksAndTheLaterShotsOfABurstLeaveTheNewWay) {
 
 INSTANTIATE_TEST_SUITE_P(Roster, BurstFighter, testing::Values("Doori", "Ruby", "Wormi"),
                          [](const auto& name) { return name.param; });
+
+// However the frames fall: here they are a hundredth of a second long.
+TEST_F(Projectiles, TheShotsOfABurstAreSevenThirtiethsOfASecondApart) {
+    Player("Doori", Shots(2)).Shoot();
+    const auto runHundredths = [](int count) {
+        for (int frame = 0; frame < count; ++frame) Engine::Current().Frame(0.01f, {});
+    };
+    runHundredths(23);
+    EXPECT_THAT(InFlight(), SizeIs(1));
+    runHundredths(1);
+    EXPECT_THAT(InFlight(), SizeIs(2));
+}
+
+TEST_F(Projectiles, TheSticksCoolForTheirWholeReloads) {
+    Character& player = Player("Ari");
+    player.Shoot();
+    player.QuickThrow({0, 0, 4});
+    RunFor(0.9f);
+    EXPECT_TRUE(StickIsCooling(0));
+    RunFor(0.2f);
+    EXPECT_FALSE(StickIsCooling(0));
+    RunFor(3.7f);
+    EXPECT_TRUE(StickIsCooling(1));
+    RunFor(0.4f);
+    EXPECT_FALSE(StickIsCooling(1));
+}
 
 TEST_F(Projectiles, EachShotOfABurstFollowsTheAimOfItsMoment) {
     Character& player = Player("Als", Shots(2));
