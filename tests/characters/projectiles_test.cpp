@@ -341,6 +341,7 @@ TEST_F(Projectiles, TheShotsOfABurstAreSevenThirtiethsOfASecondApart) {
     EXPECT_THAT(InFlight(), SizeIs(2));
 }
 
+// The shot reloads in 1 s, the throw in 5.
 TEST_F(Projectiles, TheSticksCoolForTheirWholeReloads) {
     Character& player = Player("Ari");
     player.Shoot();
