@@ -59,8 +59,11 @@ TEST_F(QuestScreen, ReachedQuestIsClearedOnceWhenTheScreenOpens) {
     EXPECT_EQ(TextOf("List/Count"), "<color=#FFFFFFFF>(4/5)</color>");
     EXPECT_EQ(Find("List/Done"), nullptr);
 
-    Record(Kill, 3);
+    Record(Kill, 1);
     Reopen();
+    EXPECT_EQ(TextOf("List/Count"), "<color=#FFEB04FF>(5/5)</color>");
+    EXPECT_NE(Find("List/Done"), nullptr);
+    Record(Kill, 2);
     Reopen();
     EXPECT_EQ(TextOf("List/Count"), "<color=#FFEB04FF>(7/5)</color>");
     EXPECT_NE(Find("List/Done"), nullptr);
