@@ -129,6 +129,18 @@ TEST_F(Chests, ShopListsWhatAChestHoldsAndSellsItForExactlyItsPrice) {
     EXPECT_EQ(PopupController::Instance().Peek(), nullptr);
 }
 
+TEST_F(Chests, ChestPricedAtNoGemsIsGivenAway) {
+    SetCells("BoxDatas", "5", {{"GemCount", "0"}});
+    Restart();
+    EnterShop();
+    EXPECT_EQ(TextOf("Chest4/Buy/Price"), "0");
+    Buy("Chest4");
+    Tap("ChestReward/Box");
+    Tap("Accept");
+    EXPECT_EQ(Player().GetCharacterCardCount("1003"), 1);
+    EXPECT_EQ(CountLogged("Purchase : GEM_0 OPEN CHEST"), 1);
+}
+
 TEST_F(Chests, ChestThatIsNotForSaleIsRefused) {
     EnterShop(0, 100);
     ChooseOffer(*this, "Chest2");

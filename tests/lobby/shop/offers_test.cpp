@@ -1,6 +1,7 @@
 #include "lobby/popup_controller.h"
 #include "lobby/shop/base_shop_box.h"
 #include "lobby/shop/shop_test.h"
+#include "platform/render/sprite.h"
 #include "platform/ui/image.h"
 
 namespace thicket {
@@ -9,6 +10,13 @@ namespace {
 class Shop : public ShopTest {
 protected:
     static BaseShopBox& Box(std::string_view name) { return Element(name).Get<BaseShopBox>(); }
+
+    // The name of the picture that shows there, or "".
+    static std::string PictureAt(const std::string& path) {
+        const SceneObject* shown = Find(path);
+        const Sprite* sprite = shown != nullptr ? shown->Get<Image>().sprite : nullptr;
+        return sprite != nullptr ? sprite->Name() : "";
+    }
 
     void OpenShop(int gold = 0, int gems = 0) {
         EnterShop(gold, gems);
@@ -34,24 +42,28 @@ TEST_F(Shop, EachOfferTakesItsPriceGrantsItsRewardAndSaysSo) {
     const struct {
         std::string offer;
         std::string currency;  // The picture by its price, if it has one.
+        std::string price;
         Purse heldAfter;
         std::string receipt;
         std::string event;
     } sales[] = {
-        {"Daily0", "", {600, 90, 0, 0}, "10 Gems", ""},
-        {"NormalKeys", "icon_coin", {450, 90, 5, 0}, "5 Normal Keys", "GOLD_150 KEY1_5"},
-        {"RareKeys", "icon_coin", {0, 90, 5, 5}, "5 Rare Keys", ""},
-        {"Gold0", "icon_gem", {150, 80, 5, 5}, "150 Gold", "GEM_10 GOLD_150"},
-        {"Gold2", "icon_gem", {1650, 0, 5, 5}, "1500 Gold", "GEM_80 GOLD_1500"},
+        {"Daily0", "", "FREE", {600, 90, 0, 0}, "10 Gems", ""},
+        {"NormalKeys", "icon_coin", "150", {450, 90, 5, 0}, "5 Normal Keys", "GOLD_150 KEY1_5"},
+        {"RareKeys", "icon_coin", "450", {0, 90, 5, 5}, "5 Rare Keys", ""},
+        {"Gold0", "icon_gem", "10", {150, 80, 5, 5}, "150 Gold", "GEM_10 GOLD_150"},
+        {"Gold2", "icon_gem", "80", {1650, 0, 5, 5}, "1500 Gold", "GEM_80 GOLD_1500"},
     };
     OpenShop(600, 80);
     for (const auto& sale : sales) {
         SCOPED_TRACE(sale.offer);
         log.clear();
-        const SceneObject* currency = Find(sale.offer + "/Buy/Currency");
-        EXPECT_EQ(currency != nullptr ? currency->Get<Image>().sprite->Name() : "", sale.currency);
+        EXPECT_EQ(PictureAt(sale.offer + "/Buy/Currency"), sale.currency);
+        EXPECT_EQ(TextOf(sale.offer + "/Buy/Price"), sale.price);
         ChooseOffer(*this, sale.offer);
         EXPECT_EQ(TextOf("SinglePopup/Words"), TextOf(sale.offer + "/Title")) << "the confirmation names it";
+        EXPECT_EQ(PictureAt("SinglePopup/Picture"), PictureAt(sale.offer + "/Picture"));
+        EXPECT_EQ(PictureAt("Confirm/Currency"), sale.currency);
+        EXPECT_EQ(TextOf("Confirm/Price"), sale.price);
         Tap("Confirm");
         EXPECT_EQ(Held(), sale.heldAfter);
         EXPECT_EQ(TextOf("TopBar/Gold/Amount"), std::to_string(sale.heldAfter[0]));
