@@ -54,6 +54,8 @@ TEST_F(Shop, EachOfferTakesItsPriceGrantsItsRewardAndSaysSo) {
         {"Gold2", "icon_gem", "80", {1650, 0, 5, 5}, "1500 Gold", "GEM_80 GOLD_1500"},
     };
     OpenShop(600, 80);
+    EXPECT_EQ(TextOf("TopBar/Gold/Amount"), "600");
+    EXPECT_EQ(TextOf("TopBar/Gems/Amount"), "80");
     for (const auto& sale : sales) {
         SCOPED_TRACE(sale.offer);
         log.clear();
@@ -81,7 +83,10 @@ TEST_F(Shop, DailyCardsUnlockAFighterThenAddCardsAndStaySoldOutUntilTomorrow) {
     Player().GetGem(3);
     Tap("Shop");
     SetTerms();
+    EXPECT_EQ(TextOf("TopBar/Title"), "Shop");
+    EXPECT_EQ(TextOf("DailyShelf/Title"), "Daily Deals");
     EXPECT_EQ(TextOf("Daily2/Title"), "Baba");
+    EXPECT_EQ(PictureAt("Daily2/Picture"), "token_baba");
     for (const auto& [offer, event] :
          {std::pair("Daily1", "FREE"), {"Daily2", "GOLD_50"}, {"Daily3", "GEM_3"}}) {
         Buy(offer);
