@@ -91,7 +91,9 @@ TEST_F(Options, TheOtherTabsOnlyMarkAndLogAndAreForgotten) {
     Tap("Fps60");
     Tap("Medium");
     Tap("High");
+    EXPECT_EQ(CountLogged("Target Frame : 30"), 1);
     EXPECT_EQ(CountLogged("Target Frame : 60"), 1);
+    EXPECT_EQ(CountLogged("Target Quality : 1"), 1);
     EXPECT_EQ(CountLogged("Target Quality : 2"), 1);
     EXPECT_TRUE(IsMarked("Fps60") && IsMarked("High"));
     EXPECT_FALSE(IsMarked("Fps30") || IsMarked("Medium"));
