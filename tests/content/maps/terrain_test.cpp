@@ -128,6 +128,23 @@ TEST_F(TerrainTest, EachSymbolBecomesItsColliderAtItsPlace) {
     EXPECT_TRUE(terrain.bushes[0]->Get<BoxCollider>().IsTrigger());
 }
 
+// Unlike the cells of an obstacle, neighbouring cells of a point are points of their own.
+TEST_F(TerrainTest, EachCellOfAPointIsAPointOfItsOwn) {
+    WriteMap("grid\nSSPP\nZZ..\n....\n....\n");
+    Build("test");
+    const auto placesOf = [](const std::vector<SceneObject*>& points) {
+        std::vector<Vector3> places;
+        for (const SceneObject* point : points) places.push_back(point->Position());
+        return places;
+    };
+    EXPECT_THAT(placesOf(terrain.spawnPoints),
+                testing::ElementsAre(Vector3(-1.5f, 0, 1.5f), Vector3(-0.5f, 0, 1.5f)));
+    EXPECT_THAT(placesOf(terrain.patrolPoints),
+                testing::ElementsAre(Vector3(0.5f, 0, 1.5f), Vector3(1.5f, 0, 1.5f)));
+    EXPECT_THAT(placesOf(terrain.zonePoints),
+                testing::ElementsAre(Vector3(-1.5f, 0, 0.5f), Vector3(-0.5f, 0, 0.5f)));
+}
+
 // Neighbouring cells of one kind share a collider, which covers them and no cell beside them.
 TEST_F(TerrainTest, ObstaclesStandOnTheirOwnCellsAndNoOthers) {
     WriteMap("prop c middle crate\ngrid\nSPZ.\n...c\ncc.c\nc...\n");
