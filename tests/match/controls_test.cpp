@@ -95,6 +95,22 @@ TEST_F(Sticks, PullOnTheMoveStickWalksTheFighterAtOnce) {
     EXPECT_TRUE(ari.animator->IsPlaying("Idle")) << "let go, it stands";
 }
 
+// The move stick comes to a thumb that lands anywhere on the left, so the press itself walks nowhere.
+TEST_F(Sticks, MoveStickComesToTheThumbWhereverItLands) {
+    const Vector2 press = CenterOf(Element("MoveStick")) + Vector2(150, 100);
+    InputFeed::FingerDown(kThumb, press);
+    RunFrames(3);
+    EXPECT_EQ(ari.Position(), kZero);
+
+    const Vector3 start = ari.Position();
+    InputFeed::FingerMove(kThumb, press + Vector2(0, 70));
+    RunFrames();
+    EXPECT_THAT(ari.Position() - start, IsNear(Vector3(0, 0, 4.0f / 30), 0.001f))
+        << "from where the thumb landed";
+    InputFeed::FingerUp(kThumb, press + Vector2(0, 70));
+    RunFrames();
+}
+
 TEST_F(Sticks, AControlShowsItsBaseOnlyUnderTheThumbAndItsCooldownOnlyWhileItCools) {
     for (const std::string control : {"MoveStick", "StickA", "StickB", "Skill"}) {
         EXPECT_EQ(Find(control + "/Base"), nullptr) << control;
