@@ -14,6 +14,9 @@ namespace thicket {
 namespace {
 
 using namespace NrbfBytes;
+using testing::_;
+using testing::ElementsAre;
+using testing::Field;
 namespace fs = std::filesystem;
 
 struct Stamp {
@@ -186,6 +189,18 @@ TEST(SaveReader, RefusesStreamsThatWouldExhaustIt) {
     for (const auto& [name, records] : cases) {
         EXPECT_THROW(Nrbf::Read(Stream(records)), Nrbf::Malformed) << name;
     }
+}
+
+TEST(SaveReader, ReadsPastWhatEachTypeOfMemberNames) {
+    // A text, an object, a system class, a class, an object array, a text array and an array of whole
+    // numbers: only the two classes and the primitive array name something more.
+    const std::string types =
+        Bytes({1, 2, 3, 4, 5, 6, 7}) + Texts({"System.Version"}) + Texts({"Part"}) + Int(1) + Bytes({8});
+    const Nrbf::Value box =
+        Nrbf::Read(Stream(Class(2, "Box", {"a", "b", "c", "d", "e", "f", "g"}, types) + std::string(7, 10)));
+    EXPECT_EQ(box.text, "Box");
+    EXPECT_THAT(box.items, ElementsAre(Field(&Nrbf::Value::memberName, "a"), _, _, _, _, _,
+                                       Field(&Nrbf::Value::memberName, "g")));
 }
 
 TEST(SaveReader, TakesTreesUpToItsLimitsAndNoFurther) {
