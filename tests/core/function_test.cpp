@@ -97,6 +97,14 @@ TEST_F(Helpers, CopyKeepsItsSizeInTheWorldUnlessItIsReset) {
     EXPECT_EQ(reset.LocalPosition(), kZero);
     EXPECT_THAT(reset.Forward(), IsNear(kForward, 1e-5f));
     EXPECT_EQ(reset.LocalScale(), kOne);
+
+    const Template<Animator> walker("Walker", [](SceneObject& object) -> Animator& {
+        object.SetLocalScale(Vector3(3));
+        return object.Add<Animator>();
+    });
+    const Animator& copy = CreateCopiedObject("Kept", walker, parent);
+    EXPECT_EQ(copy.Object().Name(), "Kept");
+    EXPECT_EQ(copy.Object().Scale(), Vector3(3));
 }
 
 TEST_F(Helpers, CopyOfAModelIsSettledLikeACopyOfATemplate) {
@@ -112,6 +120,7 @@ TEST_F(Helpers, CopyOfAModelIsSettledLikeACopyOfATemplate) {
     const MeshRenderer& reset = CreateCopiedObject<MeshRenderer>("Reset", "props/crate", parent, true);
     EXPECT_EQ(reset.Object().Name(), "Reset");
     EXPECT_EQ(reset.Object().LocalScale(), kOne);
+    EXPECT_EQ(CreateCopiedObject<MeshRenderer>("Kept", "props/crate", parent).Object().Scale(), kOne);
 }
 
 TEST_F(Helpers, TellTheAnimationOfALayer) {
