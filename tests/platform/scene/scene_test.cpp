@@ -121,6 +121,18 @@ TEST_F(Scene, SceneChangeFromAStepWaitsForTheFrameAndSparesWhatIsKept) {
     EXPECT_THROW(Scenes::Load(2), std::out_of_range);
 }
 
+TEST_F(Scene, ObjectMovedUnderAHiddenParentHidesAndMovedBackShows) {
+    SceneObject& hidden = SceneObject::Create("Hidden");
+    hidden.SetActive(false);
+    SceneObject& moved = AddProbe("Moved").Object();
+    RunFrames();
+    steps.clear();
+    moved.SetParent(hidden);
+    EXPECT_FALSE(moved.IsActiveInTree());
+    moved.SetParent(Scenes::Root());
+    EXPECT_THAT(steps, ElementsAre("Moved disable", "Moved enable"));
+}
+
 TEST_F(Scene, ClosingTheGameGivesEveryObjectItsLastSteps) {
     AddProbe("Kept").Object().KeepAcrossScenes();
     AddProbe("Plain");
@@ -140,6 +152,11 @@ TEST_F(Scene, HeldSceneOpensWhenItIsAllowedTo) {
     RunFrames();
     EXPECT_TRUE(load->isDone);
     EXPECT_EQ(Scenes::ActiveIndex(), 1);
+    EXPECT_EQ(Scenes::LoadCount(), 1);
+
+    Scenes::Load(1);
+    RunFrames();
+    EXPECT_EQ(Scenes::LoadCount(), 2) << "the same scene once more";
 }
 
 TEST_F(Scene, StepOrSequenceThatThrowsIsAFaultAndTheOthersGoOn) {
