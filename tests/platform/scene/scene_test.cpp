@@ -211,6 +211,19 @@ TEST_F(Scene, SequenceDoesNotStartOnAnInactiveObjectNorOutliveItsFirstStretch) {
     EXPECT_EQ(count, 1);
 }
 
+TEST_F(Scene, SequenceStartedInAStepGoesOnInTheNextFrame) {
+    auto& starter = AddProbe("Starter");
+    RunFrames();
+    bool isStarted = false;
+    starter.on["frame"] = [&] {
+        if (!std::exchange(isStarted, true)) starter.StartSequence(CountFrames());
+    };
+    RunFrames();
+    EXPECT_EQ(count, 1);
+    RunFrames();
+    EXPECT_EQ(count, 2);
+}
+
 Sequence NoteWaits(Steps* steps) {
     co_await Seconds(7.0f / 30);
     steps->push_back(Format("waited until frame {}", Time::FrameCount()));
