@@ -65,6 +65,20 @@ TEST_F(LocalAds, VideoLoadsThenShowsItsCardUntilTheRewardAndAMomentAfter) {
     EXPECT_THAT(events, ElementsAre("loaded", "opening", "earned", "closed"));
 }
 
+TEST_F(LocalAds, BackClosesTheVideoBeforeItsReward) {
+    const auto video = service.CreateRewardedVideo("unit");
+    video->Load();
+    RunFor(0.5f);
+    Listen(*video);
+    video->Show();
+    RunFor(1);
+    Press(Key::Back);
+    RunFrames();
+    EXPECT_EQ(Find("Status"), nullptr);
+    RunFor(4);
+    EXPECT_THAT(events, ElementsAre("opening", "closed"));
+}
+
 TEST_F(LocalAds, FailedShowIsReportedAfterTheCall) {
     const auto video = service.CreateRewardedVideo("unit");
     Listen(*video);
