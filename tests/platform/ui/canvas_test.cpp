@@ -1,0 +1,52 @@
+#include "platform/ui/canvas.h"
+
+#include "platform/render/renderer.h"
+#include "platform/render/window.h"
+#include "platform/ui/interface_test.h"
+
+namespace thicket {
+namespace {
+
+// The window's middle, drawn over a green background.
+class CanvasDrawing : public InterfaceTest {
+protected:
+    CanvasDrawing() {
+        engine->SetWindowPixels({320, 240});
+        camera.background = Color::Green;
+        AddBox(canvas, {480, 360}).Get<Image>().color = Color::Red;
+        RunFrames();
+    }
+
+    std::vector<int> Middle() {
+        renderer.Draw();
+        const Pixels pixels = renderer.ReadPixels();
+        const std::uint8_t* middle =
+            &pixels.bytes.at((pixels.height / 2 * pixels.width + pixels.width / 2) * 4);
+        return {middle, middle + 3};
+    }
+
+    Window window{{.isOffscreen = true}};
+    Renderer renderer{window};
+};
+
+TEST_F(CanvasDrawing, ShowsItsElementsOnlyWhileItIsActive) {
+    EXPECT_THAT(Middle(), testing::ElementsAre(255, 0, 0));
+    canvas.SetActive(false);
+    RunFrames();
+    EXPECT_THAT(Middle(), testing::ElementsAre(0, 255, 0));
+}
+
+using CanvasTouches = InterfaceTest;
+
+TEST_F(CanvasTouches, ACanvasWhoseCameraIsOffTakesNoTouches) {
+    AddCountingButton(canvas, {100, 100});
+    camera.SetEnabled(false);
+    Tap({100, 100});
+    EXPECT_EQ(clicks, 0);
+    camera.SetEnabled(true);
+    Tap({100, 100});
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace thicket
