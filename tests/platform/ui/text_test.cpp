@@ -76,7 +76,9 @@ TEST_F(Lettering, TheAtlasStartsAfreshWhenItHasGrownTooLarge) {
     for (char32_t code = U'가'; code < U'가' + 5 * GlyphAtlas::kMostPages; ++code) find(code);
     RunFrames();
     EXPECT_FALSE(firstPage);
-    EXPECT_NE(find(U'가'), nullptr);
+    const Texture* const freshPage = find(U'나');
+    EXPECT_NE(freshPage, nullptr);
+    EXPECT_EQ(find(U'가'), freshPage) << "drawn again on the new page";
 }
 
 TEST_F(Lettering, AFieldTakesComposedKoreanUpToItsLimit) {
