@@ -112,6 +112,31 @@ TEST_F(Lettering, AFieldTakesTheSyllableBeingComposedOnlyOnce) {
     EXPECT_THAT(entered, testing::ElementsAre("여우", "여우"));
 }
 
+TEST_F(Lettering, AFieldTakesSpacesAndNothingTypedOnceItsEditingEnds) {
+    AddField();
+    Tap({300, 300});
+    Type("a b");
+    Press(Key::Enter);
+    Type("c");
+    EXPECT_EQ(label.text, "a b");
+    EXPECT_THAT(entered, testing::ElementsAre("a b"));
+}
+
+TEST_F(Lettering, OnlyANewTouchElsewhereEndsTheEditingAndALockedFieldStaysShut) {
+    InputField& field = AddField();
+    InputFeed::FingerDown(5, {900, 300});
+    RunFrames();
+    Tap({300, 300});
+    InputFeed::FingerMove(5, {920, 300});
+    RunFrames();
+    EXPECT_TRUE(Input::WantsText()) << "a finger that was down already";
+
+    Tap({900, 500});
+    field.interactable = false;
+    Tap({300, 300});
+    EXPECT_FALSE(Input::WantsText());
+}
+
 TEST_F(Lettering, ATapElsewhereEndsTheEditingAndHidingAbandonsIt) {
     InputField& field = AddField();
     Tap({300, 300});
