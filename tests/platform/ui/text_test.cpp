@@ -122,6 +122,13 @@ TEST_F(Lettering, AFieldTakesSpacesAndNothingTypedOnceItsEditingEnds) {
     EXPECT_THAT(entered, testing::ElementsAre("a b"));
 }
 
+TEST_F(Lettering, AFieldShowsColourTagsAsTheyWereTyped) {
+    AddField().characterLimit = 0;
+    Tap({300, 300});
+    Type("<color=#00FF00>a");
+    EXPECT_EQ(label.Layout().letters.size(), 16U);
+}
+
 TEST_F(Lettering, OnlyANewTouchElsewhereEndsTheEditingAndALockedFieldStaysShut) {
     InputField& field = AddField();
     InputFeed::FingerDown(5, {900, 300});
