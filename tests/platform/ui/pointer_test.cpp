@@ -145,6 +145,28 @@ TEST_F(Pointers, KeysHoldPullAndTapLikeFingers) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Pointers, KeysHoldAndTapAgainAfterTheyAreLetGo) {
+    SceneObject& stick = AddBox(canvas, {200, 200});
+    const auto& events = stick.Add<Stick>().events;
+    KeyStick& keys = stick.Add<KeyStick>(70.0f);
+    AddCountingButton(canvas, {900, 100}).Object().Add<KeyTap>(Key::J);
+
+    for (int hold = 0; hold < 2; ++hold) {
+        InputFeed::KeyDown(Key::W);
+        RunFrames();
+        InputFeed::KeyUp(Key::W);
+        RunFrames();
+        Press(Key::J);
+    }
+    InputFeed::KeyDown(Key::W);
+    RunFrames();
+    keys.SetEnabled(false);
+    RunFrames();
+    EXPECT_THAT(events, ElementsAre("down 200 200", "up 200 200", "down 200 200", "up 200 200",
+                                    "down 200 200", "up 200 200"));
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(Pointers, AKeyDoesNotTapWhatCoversItsElement) {
     SceneObject& stick = AddBox(canvas, {200, 200});
     const auto& events = stick.Add<Stick>().events;
