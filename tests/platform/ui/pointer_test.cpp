@@ -121,7 +121,7 @@ TEST_F(Pointers, AListStopsAtItsEndsAndFollowsTheWheel) {
 
     InputFeed::Wheel({150, 300}, {0, 1});
     RunFrames();
-    EXPECT_THAT(content.LocalPosition().y, testing::AllOf(testing::Gt(500), testing::Lt(700)));
+    EXPECT_EQ(content.LocalPosition().y, 610) << "a notch turns it by 90";
 
     for (const auto& tile : content.Children()) tile->SetActive(false);
     RunFrames();
