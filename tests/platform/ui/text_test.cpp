@@ -66,6 +66,21 @@ TEST_F(Lettering, BrokenBytesAndMissingLettersShowAsQuestionMarks) {
     EXPECT_EQ(Shown("a\xFF\xC0\x80z\U0001F98A\xEC\x88"), "a???z???");
 }
 
+TEST(Utf8, CodesAtTheEdgesOfEachLengthGoBothWaysAndSurrogatesAreBroken) {
+    const std::pair<std::string_view, std::u32string_view> cases[] = {
+        {"\x7F", U"\x7F"},
+        {"\xC2\x80", U"\x80"},
+        {"\xE0\xA0\x80", U"\x800"},
+        {"\xF0\x90\x80\x80", U"\x10000"},
+        {"\xF4\x8F\xBF\xBF", U"\x10FFFF"},
+    };
+    for (const auto& [bytes, codes] : cases) {
+        EXPECT_EQ(Utf8::Decode(bytes), codes) << bytes;
+        EXPECT_EQ(Utf8::Encode(codes), bytes) << bytes;
+    }
+    EXPECT_EQ(Utf8::Decode("\xED\xBF\xBF"), U"???");
+}
+
 TEST_F(Lettering, TheAtlasStartsAfreshWhenItHasGrownTooLarge) {
     const auto find = [](char32_t code) {
         return GlyphAtlas::Current().Find(code, GlyphAtlas::kLargestPixelSize, 0).texture;
