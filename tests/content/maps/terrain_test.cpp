@@ -170,6 +170,22 @@ TEST_F(TerrainTest, WidePropsMayStandInSquaresThatTouch) {
     }
 }
 
+// A map that leaves out its enemies, or those at the start, has none of them.
+TEST_F(TerrainTest, EnemiesAreAsManyAsTheMapSaysAndNoneIfItSaysNothing) {
+    const struct {
+        const char* header;
+        int enemies;
+        int firstCall;
+    } maps[] = {
+        {"", 0, 0}, {"enemies 3\n", 3, 0}, {"first_call 2\n", 0, 2}, {"enemies 3\nfirst_call 2\n", 3, 2}};
+    for (const auto& [header, enemies, firstCall] : maps) {
+        WriteMap(std::string(header) + "grid\nSPZ\n...\n...\n");
+        const MapPlan plan = ReadMapPlan("test");
+        EXPECT_EQ(plan.enemyCount, enemies) << header;
+        EXPECT_EQ(plan.firstCallCount, firstCall) << header;
+    }
+}
+
 TEST_F(TerrainTest, AMalformedMapNamesItsFileAndLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"enemies 1.5\n", ", line 1: a whole number"},
