@@ -196,8 +196,10 @@ TEST(SaveReader, ReadsPastWhatEachTypeOfMemberNames) {
     // numbers: only the two classes and the primitive array name something more.
     const std::string types =
         Bytes({1, 2, 3, 4, 5, 6, 7}) + Texts({"System.Version"}) + Texts({"Part"}) + Int(1) + Bytes({8});
-    const Nrbf::Value box =
-        Nrbf::Read(Stream(Class(2, "Box", {"a", "b", "c", "d", "e", "f", "g"}, types) + std::string(7, 10)));
+    // The values' texts point into the stream, which must outlive them.
+    const std::string stream =
+        Stream(Class(2, "Box", {"a", "b", "c", "d", "e", "f", "g"}, types) + std::string(7, 10));
+    const Nrbf::Value box = Nrbf::Read(stream);
     EXPECT_EQ(box.text, "Box");
     EXPECT_THAT(box.items, ElementsAre(Field(&Nrbf::Value::memberName, "a"), _, _, _, _, _,
                                        Field(&Nrbf::Value::memberName, "g")));
