@@ -21,7 +21,18 @@ protected:
     }
 
     static EquipData Give(EquipType type, int number, int level = 1);
+    // More than the list shows at once.
+    static std::vector<EquipData> GiveManyHelmets() {
+        std::vector<EquipData> helmets(80);
+        for (EquipData& helmet : helmets) helmet = Give(EquipType::HELMET, 1);
+        return helmets;
+    }
     void OpenScreen() { Tap("Equipment"); }
+    // Drags the list down by one of its many helmets, and lets it settle.
+    void ScrollDown(const std::vector<EquipData>& helmets) {
+        Drag(TileOf(helmets[12]), TileOf(helmets[12]) + Vector2(0, 200));
+        RunFor(1);
+    }
 
     // The tiles of the screen's list, or of the upgrade popup's.
     static Texts SpriteKeysIn(std::string_view list);

@@ -11,13 +11,6 @@ using testing::ElementsAre;
 
 class EquipmentScreen : public EquipmentTest {
 protected:
-    // More than the list shows at once.
-    static std::vector<EquipData> GiveManyHelmets() {
-        std::vector<EquipData> helmets(80);
-        for (EquipData& helmet : helmets) helmet = Give(HELMET, 1);
-        return helmets;
-    }
-
     std::vector<EquipData> OpenWithManyHelmets() {
         std::vector<EquipData> helmets = GiveManyHelmets();
         OpenScreen();
@@ -185,8 +178,7 @@ TEST_F(EquipmentScreen, TheListStartsFromTheTopAgainOnceAnItemIsDiscarded) {
     Player().EquippingEquipItem(helmets[0]);
     OpenScreen();
     const Vector2 top = TileOf(helmets[0]);
-    Drag(TileOf(helmets[12]), TileOf(helmets[12]) + Vector2(0, 200));
-    RunFor(1);
+    ScrollDown(helmets);
     EXPECT_GT(TileOf(helmets[0]).y, top.y);
     Tap("SlotHelmet");
     Tap("Remove");

@@ -130,12 +130,10 @@ TEST_F(ItemUpgrade, OffersOnlySpareGearAndKeepsTheMaterialsInARun) {
 }
 
 TEST_F(ItemUpgrade, ClosingTakesTheListBackToItsTop) {
-    std::vector<EquipData> helmets(80);
-    for (EquipData& helmet : helmets) helmet = Give(HELMET, 1);
+    const std::vector<EquipData> helmets = GiveManyHelmets();
     OpenScreen();
     const Vector2 top = TileOf(helmets[0]);
-    Drag(TileOf(helmets[12]), TileOf(helmets[12]) + Vector2(0, 200));
-    RunFor(1);
+    ScrollDown(helmets);
     ASSERT_GT(TileOf(helmets[0]).y, top.y);
     Tap("SlotWeapon1");
     Tap("EquipPopup/Upgrade");
