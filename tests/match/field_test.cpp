@@ -191,8 +191,8 @@ TEST_F(Field, EachFightersDotShowsOnTheMinimapAloneAndItsPanelOverTheWalls) {
     const Character& enemy = SpawnEnemy("Ari", {4, 0, 0});
     const auto seenBy = [](const SceneObject& object) {
         std::vector<std::string> cameras;
-        for (const Ref<Camera>& camera :
-             {GameScene::MainCamera(), GameScene::ObjectUICamera(), GameScene::MinimapCamera()}) {
+        for (const Ref<Camera>& camera : {GameScene::MainCamera(), GameScene::ObjectUICamera(),
+                                          GameScene::UICamera(), GameScene::MinimapCamera()}) {
             if (camera->layers.Has(object.LayerNumber())) cameras.push_back(camera->Object().Name());
         }
         return cameras;
