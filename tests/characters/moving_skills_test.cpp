@@ -122,6 +122,10 @@ TEST_P(BabasCharge, StrikesAtOnceWhomeverItBeginsAgainstAndShovesItAside) {
     EXPECT_EQ(Lost(enemy), kShot / 2);
     EXPECT_TRUE(enemy.IsStun());
     EXPECT_THAT(enemy.Position() - place, IsNear(GetParam().shove, 0.001f));
+    RunFor(1.45f);
+    EXPECT_TRUE(enemy.IsStun());
+    RunFor(0.1f);
+    EXPECT_FALSE(enemy.IsStun()) << "a stun of one and a half seconds";
 }
 
 INSTANTIATE_TEST_SUITE_P(
