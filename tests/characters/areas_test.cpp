@@ -226,7 +226,16 @@ TEST_F(Areas, HorbeesPodBurstsIntoTwelveStingsThatOnlyPoison) {
     Character& player = Player("Horbee");
     Character& enemy = Enemy(center + AngleAxis(180.0f * 5 / 11, kUp) * kForward * 4.0f);
     ThrowAndLand(player, center);
-    EXPECT_THAT(InFlight(), SizeIs(12));
+    const std::vector<DefaultBullet*> stings = InFlight();
+    ASSERT_THAT(stings, SizeIs(12));
+    // A fan of 360 degrees, in eleven steps from straight back round to straight back.
+    for (int step = 0; step <= 11; ++step) {
+        const Vector3 way = AngleAxis(-180.0f + 360.0f * static_cast<float>(step) / 11, kUp) * kForward;
+        const auto along = [way](const DefaultBullet* sting) {
+            return Distance(sting->Object().Forward(), way) < 0.001f;
+        };
+        EXPECT_EQ(std::ranges::count_if(stings, along), step % 11 == 0 ? 2 : 1) << step;
+    }
     RunFor(0.6f);
     EXPECT_EQ(Lost(enemy), 0);
     EXPECT_EQ(enemy.buffState, (BuffState{{BuffType::DOTDMG, 20}}));

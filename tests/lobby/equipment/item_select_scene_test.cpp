@@ -212,6 +212,18 @@ TEST_F(EquipmentScreen, OnlyTheFingerThatPressedTheTileCarriesIt) {
     EXPECT_TRUE(IsWorn(helmet));
 }
 
+TEST_F(EquipmentScreen, AThumbRestingAsTheScreenOpensCarriesNothing) {
+    const EquipData helmet = Give(HELMET, 1);
+    Hold(1, CenterOf(Element("Equipment")));
+    Hold(0, {640, 700});
+    Lift(1, CenterOf(Element("Equipment")));
+    ASSERT_EQ(CurrentScene(), SceneIndex::ItemSelect);
+    Move(0, HelmetSlot());
+    EXPECT_FALSE(IsCarrying() || Find("DropMark"));
+    Lift(0, HelmetSlot());
+    EXPECT_FALSE(IsPopupOpen() || IsWorn(helmet));
+}
+
 TEST_F(EquipmentScreen, APopupOpenedByAnotherFingerEndsTheDrag) {
     const EquipData helmet = Give(HELMET, 1);
     OpenScreen();
