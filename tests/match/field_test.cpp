@@ -1,6 +1,7 @@
 // What stands on the field: bushes, the zone, the spawn points, the cameras and the kill feed.
 #include <set>
 
+#include "characters/character_model.h"
 #include "characters/panel/char_info_panel.h"
 #include "core/time_controller.h"
 #include "match/character_spawn_controller.h"
@@ -186,7 +187,7 @@ TEST_F(Field, CameraFollowsThroughAPauseAndFadesOnlyTheHighWallThatHidesThePlaye
 }
 
 // The panels have a camera of their own, so that no wall hides them.
-TEST_F(Field, EachFightersDotShowsOnTheMinimapAloneAndItsPanelOverTheWalls) {
+TEST_F(Field, EachCameraSeesOnlyItsOwnPartOfAFighter) {
     const Character& player = SpawnPlayer("Als");
     const Character& enemy = SpawnEnemy("Ari", {4, 0, 0});
     const auto seenBy = [](const SceneObject& object) {
@@ -200,6 +201,7 @@ TEST_F(Field, EachFightersDotShowsOnTheMinimapAloneAndItsPanelOverTheWalls) {
     for (const Character* fighter : {&player, &enemy}) {
         EXPECT_THAT(seenBy(fighter->minimapIconRenderer->Object()), ElementsAre("MinimapCamera"));
         EXPECT_THAT(seenBy(fighter->_infoPanel->Object()), ElementsAre("PanelCamera"));
+        EXPECT_THAT(seenBy(fighter->_characterModel->Object()), ElementsAre("MainCamera"));
     }
 }
 
