@@ -214,9 +214,11 @@ TEST_F(EquipmentScreen, OnlyTheFingerThatPressedTheTileCarriesIt) {
 
 TEST_F(EquipmentScreen, AThumbRestingAsTheScreenOpensCarriesNothing) {
     const EquipData helmet = Give(HELMET, 1);
-    Hold(1, CenterOf(Element("Equipment")));
+    // Another finger than the thumb's taps the menu's button.
+    const Vector2 button = CenterOf(Element("Equipment"));
+    Hold(1, button);
     Hold(0, {640, 700});
-    Lift(1, CenterOf(Element("Equipment")));
+    Lift(1, button);
     ASSERT_EQ(CurrentScene(), SceneIndex::ItemSelect);
     Move(0, HelmetSlot());
     EXPECT_FALSE(IsCarrying() || Find("DropMark"));
