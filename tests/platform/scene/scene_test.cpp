@@ -148,6 +148,7 @@ TEST_F(Scene, HeldSceneOpensWhenItIsAllowedTo) {
     load->allowActivation = false;
     RunFrames(5);
     EXPECT_EQ(Scenes::ActiveIndex(), Scenes::kNone);
+    EXPECT_FALSE(load->isDone);
     load->allowActivation = true;
     RunFrames();
     EXPECT_TRUE(load->isDone);
