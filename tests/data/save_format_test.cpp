@@ -33,6 +33,28 @@ TEST(SaveFormat, Options) {
                      Bytes({1, 0}) + Int(23));
 }
 
+// A language is kept by its number, so a file written by one version reads the same in the next.
+TEST(SaveFormat, EachLanguageByItsNumber) {
+    const std::pair<SystemLanguage, int> cases[] = {
+        {SystemLanguage::Other, 0},
+        {SystemLanguage::Chinese, 6},
+        {SystemLanguage::English, 10},
+        {SystemLanguage::Japanese, 22},
+        {SystemLanguage::Korean, 23},
+        {SystemLanguage::Russian, 30},
+        {SystemLanguage::ChineseSimplified, 40},
+        {SystemLanguage::ChineseTraditional, 41},
+    };
+    for (const auto& [language, number] : cases) {
+        SCOPED_TRACE(number);
+        OptionData options;
+        options.Language = language;
+        ExpectStream(options,
+                     Class(2, "OptionData", {"BGMMute", "SFXMute", "Language"}, Bytes({0, 0, 0, 1, 1, 8})) +
+                         Bytes({0, 0}) + Int(number));
+    }
+}
+
 TEST(SaveFormat, DailyShop) {
     DailyShopData shop;
     shop.lastRecordTime = DateTime::Of(2026, 3, 3, 14, 5, 9);
