@@ -24,13 +24,16 @@ std::string ClassExtra(const std::string& name) {
     return Texts({name}) + Int(1);
 }
 
+std::string OptionRecord(bool isBgmMute, bool isSfxMute, int language) {
+    return Class(2, "OptionData", {"BGMMute", "SFXMute", "Language"}, Bytes({0, 0, 0, 1, 1, 8})) +
+           Bytes({isBgmMute, isSfxMute}) + Int(language);
+}
+
 TEST(SaveFormat, Options) {
     OptionData options;
     options.BGMMute = true;
     options.Language = SystemLanguage::Korean;
-    ExpectStream(options,
-                 Class(2, "OptionData", {"BGMMute", "SFXMute", "Language"}, Bytes({0, 0, 0, 1, 1, 8})) +
-                     Bytes({1, 0}) + Int(23));
+    ExpectStream(options, OptionRecord(true, false, 23));
 }
 
 // A language is kept by its number, so a file written by one version reads the same in the next.
@@ -49,9 +52,7 @@ TEST(SaveFormat, EachLanguageByItsNumber) {
         SCOPED_TRACE(number);
         OptionData options;
         options.Language = language;
-        ExpectStream(options,
-                     Class(2, "OptionData", {"BGMMute", "SFXMute", "Language"}, Bytes({0, 0, 0, 1, 1, 8})) +
-                         Bytes({0, 0}) + Int(number));
+        ExpectStream(options, OptionRecord(false, false, number));
     }
 }
 
