@@ -56,24 +56,28 @@ class TinyProject(unittest.TestCase):
         test.write_text(test.read_text().replace("size == 2 ?", "size == 0 ?"))
         code, output = self.mutants("--all", "--again")
         self.assertEqual(code, 0, output)
-        self.assertIn("3 known or accepted, 1 to try", output)
+        self.assertIn("3 known, 1 to try", output)
         self.assertEqual(self.counts(output)["newly"], 1)
 
-        # A changed line is tried afresh, its old fate is forgotten, and an accepted survivor fails no run.
+        # A changed line is tried afresh and its old fate is forgotten; an accepted fault is tried all the same,
+        # and an accepted survivor fails no run.
         rules = self.root / "src/rules/rules.cpp"
-        rules.write_text(rules.read_text().replace("size += kStep;", "size += kStep * 1;"))
+        rules.write_text(rules.read_text().replace("size += kStep;", "size += kStep * 1;") +
+                         "\nvoid Twice(int& size) {\n    size *= 2;\n}\n")
         self.accepted.write_text("## a step of one is the same either way\n"
                                  "src/rules/rules.cpp  fault  size += kStep * 1; => size += kStep / 1;\n"
-                                 "src/rules/rules.cpp  line  size *= 2;\n")
+                                 "## nothing calls it\n"
+                                 "src/rules/rules.cpp  line  size *= 2;\n"
+                                 "src/rules/rules.cpp  line  size *= 3;\n")
         code, output = self.mutants("--all")
         self.assertEqual(code, 0, output)
-        self.assertIn("6 faults in 1 files; 4 known or accepted, 2 to try", output)
-        self.assertEqual(len(self.fates.read_text().splitlines()), 5)
-        self.assertIn("1  a step of one is the same either way", output)
-        self.assertRegex(output, r"accepted list accepted:3: .*size \*= 2; matches no line")
+        self.assertIn("8 faults in 1 files; 3 known, 5 to try", output)
+        self.assertEqual(len(self.fates.read_text().splitlines()), 8)
+        self.assertEqual(self.counts(output)["accepted"], 2)
+        self.assertIn("2  nothing calls it", output)
+        self.assertRegex(output, r"accepted list accepted:5: .*size \*= 3; matches no line")
         self.assertEqual(self.mutants("--sample", "2")[1].splitlines()[0],
-                         "2 faults in 1 files; 2 known or accepted, 0 to try with 2 jobs")
-
+                         "2 faults in 1 files; 2 known, 0 to try with 2 jobs")
 
 if __name__ == "__main__":
     unittest.main()
