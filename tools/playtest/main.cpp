@@ -9,6 +9,7 @@
 #include "playtest/bench.h"
 #include "playtest/match_command.h"
 #include "playtest/monkey.h"
+#include "playtest/picture_check.h"
 #include "playtest/routes.h"
 #include "playtest/soak.h"
 #include "playtest/tour.h"
@@ -24,6 +25,7 @@ struct Options {
     std::string map = "forest";
     std::string fighter = "1001";
     std::string shotsFolder;
+    std::string referencesFolder;
     std::string language = "eng";
     std::string size = "1280x720";
     int count = 0;
@@ -44,10 +46,32 @@ Json RunMatch(PlaytestRun& run, const Options& options) {
             {"state_hash", Format("{:016x}", report.stateHash)}};
 }
 
+Json Checked(const PictureCheck& check) {
+    Json differing = Json::array();
+    for (const PictureDifference& difference : check.differing) {
+        differing.push_back({{"name", difference.name}, {"pixels", difference.standingOut}});
+    }
+    return {{"compared", check.compared},
+            {"differing", differing},
+            {"missing", check.missing},
+            {"unexpected", check.unexpected}};
+}
+
 Json RunTour(PlaytestRun& run, const Options& options) {
     const bool isKorean = options.language == "kor";
-    return {{"shots",
-             Tour(run, isKorean ? SystemLanguage::Korean : SystemLanguage::English, options.shotsFolder)}};
+    Json report = {{"shots", Tour(run, isKorean ? SystemLanguage::Korean : SystemLanguage::English,
+                                  options.shotsFolder)}};
+    if (!options.referencesFolder.empty()) {
+        report["pictures"] = Checked(CheckPictures(options.shotsFolder, options.referencesFolder));
+    }
+    return report;
+}
+
+// A tour whose pictures differ from their references fails as a fault would.
+bool PicturesDiffer(const Json& report) {
+    if (!report.contains("pictures")) return false;
+    const Json& pictures = report["pictures"];
+    return !pictures["differing"].empty() || !pictures["missing"].empty() || !pictures["unexpected"].empty();
 }
 
 Json RunMonkey(PlaytestRun& run, const Options& options) {
@@ -102,6 +126,9 @@ void DeclareCommands(CLI::App& app, Options& options, Command& chosen) {
         ->check(CLI::IsMember({"kor", "eng"}))
         ->capture_default_str();
     tour.add_option("--size", options.size)->type_name("WxH")->capture_default_str();
+    tour.add_option(
+        "--references", options.referencesFolder,
+        "Compares the pictures with these, and draws those that differ beside them in OUT/differences");
 
     declare("monkey", "Random touches, drags and keys on a rich profile", RunMonkey)
         .add_option("--frames", options.count)
@@ -133,7 +160,7 @@ int Run(Command command, const Options& options) {
     faults += run.FaultCount();
     report["faults"] = faults;
     std::cout << report.dump() << '\n';
-    return faults == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    return faults == 0 && !PicturesDiffer(report) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <fstream>
+#include <optional>
 
 #include "platform/fault.h"
 #include "platform/format.h"
@@ -28,6 +29,17 @@ std::uint32_t BigEndianAt(std::string_view bytes, std::size_t offset) {
     return value;
 }
 
+// RGBA, row after row with no padding.
+std::optional<Pixels> Loaded(const std::filesystem::path& file) {
+    const SdlSurface stored(IMG_Load(file.c_str()), SDL_FreeSurface);
+    if (!stored) return std::nullopt;
+    const SdlSurface plain(SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_RGBA32, 0),
+                           SDL_FreeSurface);
+    if (!plain) return std::nullopt;
+    const auto* bytes = static_cast<const std::uint8_t*>(plain->pixels);
+    return Pixels{plain->w, plain->h, {bytes, bytes + std::ptrdiff_t{plain->pitch} * plain->h}};
+}
+
 }  // namespace
 
 Vector2 Png::ReadSize(std::string_view asset) {
@@ -38,13 +50,15 @@ Vector2 Png::ReadSize(std::string_view asset) {
 }
 
 Pixels Png::Read(std::string_view asset) {
-    const SdlSurface stored(IMG_Load(Assets::PathOf(asset).c_str()), SDL_FreeSurface);
-    if (!stored) FailToRead(asset);
-    const SdlSurface plain(SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_RGBA32, 0),
-                           SDL_FreeSurface);
-    if (!plain) FailToRead(asset);
-    const auto* bytes = static_cast<const std::uint8_t*>(plain->pixels);
-    return {plain->w, plain->h, {bytes, bytes + std::ptrdiff_t{plain->pitch} * plain->h}};
+    std::optional<Pixels> pixels = Loaded(Assets::PathOf(asset));
+    if (!pixels) FailToRead(asset);
+    return *std::move(pixels);
+}
+
+Pixels Png::ReadFile(const std::filesystem::path& file) {
+    std::optional<Pixels> pixels = Loaded(file);
+    if (!pixels) throw std::runtime_error(Format("Cannot read {} as a PNG picture", file.string()));
+    return *std::move(pixels);
 }
 
 void Png::Write(const Pixels& pixels, const std::filesystem::path& file) {

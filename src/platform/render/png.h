@@ -13,6 +13,9 @@ namespace thicket::Png {
 Vector2 ReadSize(std::string_view asset);  // Decodes nothing.
 Pixels Read(std::string_view asset);
 
+// Any PNG file, made RGBA; throws when it cannot be read.
+Pixels ReadFile(const std::filesystem::path& file);
+
 // Makes the folder if need be, and throws when the file cannot be written.
 void Write(const Pixels& pixels, const std::filesystem::path& file);
 
