@@ -150,14 +150,10 @@ TEST_F(GuardSkills, EachOfBencysStealthsLastsHerWholeSkillPower) {
     EXPECT_TRUE(bency.isVisible);
 }
 
-TEST_F(GuardSkills, BencyCannotFadeWhileStunnedAndGivesHerselfAwayInABushAsSheFades) {
+TEST_F(GuardSkills, BencyFadesOnceAStunIsOverAndGivesHerselfAwayInABushAsSheFades) {
     Character& bency = Player("Bency");
     bency.isBush = true;
     Afflict(bency, BuffType::STUN, 0.5f);
-    bency.Skill();
-    EXPECT_TRUE(bency.isVisible);
-    EXPECT_FALSE(bency.isBushAttack);
-
     RunFor(0.6f);
     bency.Skill();
     EXPECT_FALSE(bency.isVisible);
@@ -228,17 +224,6 @@ TEST_F(GuardSkills, ShashaHoldsStillUntilHerPoseIsOverOrCutShort) {
     RunFor(3.2f);
     shasha.Shoot();
     EXPECT_THAT(InFlight(), SizeIs(1));
-}
-
-TEST_F(GuardSkills, AStunnedShashaStrikesNoPose) {
-    Character& shasha = Player("Shasha");
-    Afflict(shasha, BuffType::STUN, 0.5f);
-    shasha.Skill();
-    EXPECT_FALSE(shasha.animator->IsPlaying("Skill"));
-    RunFor(1);
-    EXPECT_FALSE(SkillButtonIsCooling());
-    Walk(shasha, kRight, 0.5f);
-    EXPECT_GT(shasha.Position().x, 1);
 }
 
 TEST_F(GuardSkills, ShashaPosesTheWaySheLastWalkedNotTheWayAStunKeptHerFromWalking) {

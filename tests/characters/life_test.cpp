@@ -32,14 +32,6 @@ TEST_F(Life, DuringTheCountdownEveryFighterShowsItsPanelAndGroundCircle) {
     }
 }
 
-TEST_F(Life, ThePlayersPanelShowsTheNicknameAndAnEnemysItsFightersName) {
-    PlayerManager::Instance().SetNickName("Fox");
-    const Character& player = Player("Als");
-    const Character& enemy = Enemy({3, 0, 0}, "Lia");
-    EXPECT_EQ(player._infoPanel->nameText->text, "Fox");
-    EXPECT_EQ(enemy._infoPanel->nameText->text, "Lia");
-}
-
 TEST_F(Life, DamageIsRoundedDownShownAndRecordedForThePlayer) {
     Character& player = Player("Als");
     Character& enemy = Enemy({3, 0, 0});
@@ -136,11 +128,33 @@ TEST_F(Life, PoisonDoesNotAddUpAndItsKillGoesToTheLastAttacker) {
     EXPECT_EQ(Lost(weakly), 2);
 }
 
-TEST_F(Life, AFallenFighterLiesForASecondAndCanBeRevived) {
+// A falling enemy, with a regeneration of 30 and a slow that nobody takes back, that may get up again.
+class Fallen : public Fight {
+protected:
+    Character& FellEnemy() {
+        Character& enemy = Enemy({3, 0, 0}, "Soose", [](CharacterData& row) { row.hpRegen = 30; });
+        Afflict(enemy, BuffType::SLOW, 60, 25);
+        enemy.buffChecker.AddBuff({-1, 0, 40, BuffType::SLOW}, false);
+        enemy.Hit(kPlayerIdx, kHp);
+        return enemy;
+    }
+
+    static void Revive(Character& enemy) {
+        enemy.SetActive(true);
+        enemy.Revive();
+    }
+
+    // Until it is gone, or has got up.
+    void LieOrRiseForASecond(Character& enemy, CharacterState state) {
+        RunFor(0.9f);
+        EXPECT_EQ(enemy.characterState, state);
+        RunFor(0.3f);
+    }
+};
+
+TEST_F(Fallen, AFighterFallsOnlyFromItsLastPointAndLiesForASecondDoingNothing) {
     Character& player = Player("Als");
-    Character& enemy = Enemy({3, 0, 0}, "Soose", [](CharacterData& row) { row.hpRegen = 30; });
-    Afflict(enemy, BuffType::SLOW, 60, 25);
-    enemy.buffChecker.AddBuff({-1, 0, 40, BuffType::SLOW}, false);  // that nobody takes back
+    Character& enemy = Enemy({3, 0, 0});
     enemy.Hit(player.playerIdx, kHp - 1);
     EXPECT_TRUE(enemy.IsAlive()) << "on its last point";
     enemy.Hit(player.playerIdx, 1);
@@ -154,19 +168,30 @@ TEST_F(Life, AFallenFighterLiesForASecondAndCanBeRevived) {
     RunFor(0.3f);
     EXPECT_EQ(enemy.characterState, CharacterState::Death);
     EXPECT_FALSE(enemy.IsActive());
+}
 
-    enemy.SetActive(true);
-    enemy.Revive();
+TEST_F(Fallen, ARevivedFighterStandsShownAndUnhurtForASecond) {
+    Player("Als");
+    Character& enemy = FellEnemy();
+    RunFor(1.2f);
+    Revive(enemy);
     EXPECT_TRUE(IsShown(enemy));
     EXPECT_TRUE(enemy.animator->IsPlaying("Idle"));
-    enemy.Hit(player.playerIdx, 10);
+    enemy.Hit(kPlayerIdx, 10);
     EXPECT_FLOAT_EQ(enemy._infoPanel->hpFillImage->fillAmount, 1);
-    RunFor(0.9f);
-    EXPECT_EQ(enemy.characterState, CharacterState::Revive);
-    RunFor(0.3f);
+    LieOrRiseForASecond(enemy, CharacterState::Revive);
     EXPECT_TRUE(IsShown(enemy));
-    enemy.Hit(player.playerIdx, 7);
+    enemy.Hit(kPlayerIdx, 7);
     EXPECT_EQ(Lost(enemy), 7);
+}
+
+TEST_F(Fallen, ARevivedFighterStartsAfreshWithoutTheEffectsOrTheRegenerationItFellWith) {
+    Player("Als");
+    Character& enemy = FellEnemy();
+    RunFor(1.2f);
+    Revive(enemy);
+    RunFor(1.2f);
+    enemy.Hit(kPlayerIdx, 7);
     RunFor(4.9f);
     EXPECT_EQ(Lost(enemy), 7) << "its regeneration starts from nothing";
     Afflict(enemy, BuffType::SLOW, 1, 10);
@@ -174,15 +199,18 @@ TEST_F(Life, AFallenFighterLiesForASecondAndCanBeRevived) {
     enemy.isBush = true;
     RunFrames();
     EXPECT_FALSE(IsShown(enemy)) << "a bush hides it again";
+}
 
-    enemy.Hit(player.playerIdx, kHp);
-    RunFor(0.9f);
-    EXPECT_EQ(enemy.characterState, CharacterState::Falldown) << "a second fall lies as long";
-    RunFor(0.3f);
-    enemy.SetActive(true);
-    enemy.Revive();
-    RunFor(0.9f);
-    EXPECT_EQ(enemy.characterState, CharacterState::Revive) << "and a second revival takes as long";
+TEST_F(Fallen, ASecondFallAndASecondRevivalTakeAsLongAsTheFirst) {
+    Player("Als");
+    Character& enemy = FellEnemy();
+    for (int fall = 1; fall <= 2; ++fall) {
+        SCOPED_TRACE(fall);
+        LieOrRiseForASecond(enemy, CharacterState::Falldown);
+        Revive(enemy);
+        LieOrRiseForASecond(enemy, CharacterState::Revive);
+        enemy.Hit(kPlayerIdx, kHp);
+    }
 }
 
 TEST_F(Life, AFallingFighterDropsItsMarksAndThePlayerItsAim) {
@@ -207,17 +235,22 @@ TEST_F(Life, AFallingFighterDropsItsMarksAndThePlayerItsAim) {
     EXPECT_FALSE(player._fwRgIndicator->IsActive());
 }
 
-TEST_F(Life, PanelsNameThePlayerAsTypedAndShowWhoseBarIsWhose) {
+// The nickname of the profile as the match starts, or as it is changed in the match, shows as it was typed.
+TEST_F(Life, PanelsNameThePlayerByTheNicknameAndEachEnemyByItsFighterAndShowWhoseBarIsWhose) {
+    PlayerManager::Instance().SetNickName("Fox");
     Character& player = Player("Als");
-    const Character& enemy = Enemy({3, 0, 0}, "Ari");
+    const Text& name = *player._infoPanel->nameText;
+    EXPECT_EQ(name.text, "Fox");
     PlayerManager::Instance().SetNickName("<b>Mo</b>");
     player.SetPlayerData();
-    const Text& name = *player._infoPanel->nameText;
     EXPECT_EQ(name.text, "<b>Mo</b>");
     EXPECT_FALSE(name.isRich);
-    EXPECT_EQ(enemy._infoPanel->nameText->text, "Ari");
     EXPECT_EQ(player._infoPanel->hpFillImage->sprite->Name(), "world_hp_player");
-    EXPECT_EQ(enemy._infoPanel->hpFillImage->sprite->Name(), "world_hp_enemy");
+    for (const char* fighter : {"Lia", "Ari"}) {
+        const Character& enemy = Enemy({3, 0, 0}, fighter);
+        EXPECT_EQ(enemy._infoPanel->nameText->text, fighter);
+        EXPECT_EQ(enemy._infoPanel->hpFillImage->sprite->Name(), "world_hp_enemy") << fighter;
+    }
 }
 
 TEST_F(Life, TheTrainingDummyLogsItsEffectsAndRefillsEvenInAPause) {

@@ -1,6 +1,7 @@
 #include "characters/roster/wormi.h"
 #include "fight.h"
 #include "match/game_scene.h"
+#include "platform/animation/animator.h"
 #include "platform/navigation/navigation_mesh.h"
 #include "platform/scene/scenes.h"
 
@@ -64,14 +65,27 @@ TEST_P(SkillOfOneWhoNeverWalked, TurnsItTheWayItFacedAtTheStart) {
 INSTANTIATE_TEST_SUITE_P(Roster, SkillOfOneWhoNeverWalked, testing::Values("Doogie", "Shasha"),
                          [](const auto& name) { return name.param; });
 
-TEST_F(MovingSkills, AStunnedFighterCannotDash) {
-    Character& doogie = Player("Doogie", SkillPower(5));
-    Afflict(doogie, BuffType::STUN, 0.5f);
-    doogie.Skill();
+// Doogie would dash, Shasha pose and Bency fade, each giving itself away in the bush.
+class StunnedSkill : public Fight, public testing::WithParamInterface<const char*> {};
+
+TEST_P(StunnedSkill, DoesNothingAndCostsNothing) {
+    Character& player = Player(GetParam(), SkillPower(5));
+    player.isBush = true;
+    Afflict(player, BuffType::STUN, 0.5f);
+    player.Skill();
     RunFor(0.3f);
-    EXPECT_EQ(doogie.Position(), kZero);
+    EXPECT_EQ(player.Position(), kZero);
+    EXPECT_FALSE(player.animator->IsPlaying("Skill"));
+    EXPECT_TRUE(player.isVisible);
+    EXPECT_FALSE(player.isBushAttack);
+    RunFor(0.7f);
     EXPECT_FALSE(SkillButtonIsCooling());
+    Walk(player, kRight, 0.5f);
+    EXPECT_GT(player.Position().x, 1) << "once the stun is over";
 }
+
+INSTANTIATE_TEST_SUITE_P(Roster, StunnedSkill, testing::Values("Doogie", "Shasha", "Bency"),
+                         [](const auto& name) { return name.param; });
 
 class Dasher : public Fight, public testing::WithParamInterface<const char*> {};
 

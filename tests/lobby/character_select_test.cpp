@@ -217,11 +217,10 @@ TEST_F(CharacterSelect, PicturesShowTheCentredFighterAndDarkenAnUnownedOnesAbili
         const std::pair<const char*, const char*> icons[] = {
             {"MainWeapon/Icon", "primary_"}, {"SubWeapon/Icon", "secondary_"}, {"Skill/Icon", "skill_"}};
         for (const auto& [path, prefix] : icons) {
-            const Image& icon = Element(path).Get<Image>();
-            EXPECT_EQ(icon.sprite != nullptr ? icon.sprite->Name() : "", prefix + name) << path;
-            EXPECT_EQ(icon.color, tint) << path;
+            EXPECT_EQ(PictureAt(path), prefix + name) << path;
+            EXPECT_EQ(Element(path).Get<Image>().color, tint) << path;
         }
-        EXPECT_EQ(Element("Progress/Card").Get<Image>().sprite->Name(), "card_" + name);
+        EXPECT_EQ(PictureAt("Progress/Card"), "card_" + name);
     };
     Open("1005");
     expectPicturesOf("bency", Color::White);

@@ -171,7 +171,7 @@ TEST_F(MainMenu, HomeMusicStartsWithTheOpeningPlaysOnFromTheOtherScreensAndStops
 TEST_F(MainMenu, PlayClosesTheCurtainOverEveryButtonAndThenLoadsTheChosenMap) {
     EnterMenu();
     Scenes::Register(static_cast<int>(SceneIndex::MainPlay_Ice), [](SceneObject&) {});
-    EXPECT_EQ(ImageOf("MapForest").sprite->Name(), "rectangle_orange_shadow");
+    EXPECT_EQ(PictureAt("MapForest"), "rectangle_orange_shadow");
     Tap("MapIce");
     Tap("Play");
     Tap("MapDesert");
@@ -181,8 +181,8 @@ TEST_F(MainMenu, PlayClosesTheCurtainOverEveryButtonAndThenLoadsTheChosenMap) {
     EXPECT_EQ(CurrentScene(), SceneIndex::MainPlay_Ice);
 
     ReturnToMenu();
-    EXPECT_EQ(ImageOf("MapForest").sprite->Name(), "rectangle_green_shadow");
-    EXPECT_EQ(ImageOf("MapIce").sprite->Name(), "rectangle_orange_shadow");
+    EXPECT_EQ(PictureAt("MapForest"), "rectangle_green_shadow");
+    EXPECT_EQ(PictureAt("MapIce"), "rectangle_orange_shadow");
 }
 
 TEST_F(MainMenu, EachButtonLeadsToItsScreenAndOnlyTheShopLeavesTheOpeningOn) {

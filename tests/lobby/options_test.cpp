@@ -1,6 +1,5 @@
 #include "core/sound_controller.h"
 #include "platform/animation/animator.h"
-#include "platform/render/sprite.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -24,7 +23,7 @@ protected:
     static std::vector<std::string> Colours(std::initializer_list<std::string_view> choices) {
         std::vector<std::string> colours;
         for (const std::string_view choice : choices) {
-            const std::string name = Element(choice).Get<Button>().image->sprite->Name();
+            const std::string name = PictureAt(choice);
             colours.push_back(name.substr(name.find('_') + 1, name.rfind('_') - name.find('_') - 1));
         }
         return colours;

@@ -1,5 +1,4 @@
 #include "lobby/popup_controller.h"
-#include "platform/render/sprite.h"
 #include "platform/ui/image.h"
 #include "support/lobby_test.h"
 
@@ -37,12 +36,6 @@ protected:
     }
 
     static float Points() { return Element("Points/Fill").Get<Image>().fillAmount; }
-
-    // Of the box's picture, or of the reward popup's; "" for none.
-    static std::string Picture(std::string_view path) {
-        const Sprite* sprite = Element(path).Get<Image>().sprite;
-        return sprite != nullptr ? sprite->Name() : "";
-    }
 
     void Reopen() {
         Tap("Home");
@@ -87,12 +80,12 @@ TEST_F(QuestScreen, BoxesAreClaimedInAnyOrderAndOnlyOnceADay) {
     EXPECT_EQ(TextOf("Milestone2/Share"), "100%");
 
     EXPECT_NE(Find("Milestone2/Reached"), nullptr);
-    EXPECT_EQ(Picture("Reward0/Icon"), "icon_coin");
-    EXPECT_EQ(Picture("Reward1/Icon"), "key_1");
-    EXPECT_EQ(Picture("Reward2/Icon"), "key_1");
+    EXPECT_EQ(PictureAt("Reward0/Icon"), "icon_coin");
+    EXPECT_EQ(PictureAt("Reward1/Icon"), "key_1");
+    EXPECT_EQ(PictureAt("Reward2/Icon"), "key_1");
     TapTogether("Reward1", "Reward2");
     EXPECT_EQ(TextOf("RewardPopup/Words"), "5 Normal Key");
-    EXPECT_EQ(Picture("RewardPopup/Picture"), "key_1");
+    EXPECT_EQ(PictureAt("RewardPopup/Picture"), "key_1");
     Press(Key::Back);
     Tap("Reward1");
     EXPECT_EQ(PopupController::Instance().Peek(), nullptr);
@@ -106,7 +99,7 @@ TEST_F(QuestScreen, BoxesAreClaimedInAnyOrderAndOnlyOnceADay) {
     EXPECT_EQ(TextOf("Reward0/Amount"), "x80");
     Tap("Reward0");
     EXPECT_EQ(TextOf("RewardPopup/Words"), "80 Coin");
-    EXPECT_EQ(Picture("RewardPopup/Picture"), "icon_coin");
+    EXPECT_EQ(PictureAt("RewardPopup/Picture"), "icon_coin");
     Tap("RewardPopup/OK");
     EXPECT_EQ(TextOf("TopBar/Gold/Amount"), "200");
     EXPECT_EQ(Player().InfoArgs().normalKey, 5);

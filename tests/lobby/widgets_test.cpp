@@ -7,11 +7,10 @@
 #include "core/time_controller.h"
 #include "lobby/widgets/custom_push_button.h"
 #include "lobby/widgets/custom_text_controller.h"
-#include "platform/render/renderer.h"
 #include "platform/render/sprite_mask.h"
-#include "platform/render/window.h"
 #include "platform/ui/ui_rect.h"
 #include "support/lobby_test.h"
+#include "support/offscreen.h"
 
 namespace thicket {
 namespace {
@@ -132,16 +131,15 @@ TEST_F(Widgets, TextIsTranslatedByItselfOrByItsControllerUnlessItDeclines) {
 TEST_F(Widgets, GlintLightsItsShapeAndNothingBesideIt) {
     constexpr int kSide = 72;
     engine->SetWindowPixels({kSide, kSide});
-    Window window{{.isOffscreen = true}};
-    Renderer renderer{window};
+    Offscreen screen;
     AddGlint(AddCover(*canvas, "Picture", Sized({720, 720}), Color::Black), "plain_circle");
 
     int brightestInMiddle = 0;
     int brightestInCorner = 0;
     for (int frame = 0; frame < 60; ++frame) {
         RunFrames();
-        renderer.Draw();
-        const Pixels pixels = renderer.ReadPixels();
+        screen.renderer.Draw();
+        const Pixels pixels = screen.renderer.ReadPixels();
         const auto redAt = [&](int step) -> int {
             return pixels.bytes.at((step * kSide + step) * std::size_t{4});
         };

@@ -184,7 +184,7 @@ TEST_F(Enemies, EnemyWalksAtItsFullSpeedOnEveryFrame) {
     SpawnUnseenPlayer().SetPosition({15, 0, -15});
     const EnemyCtrl& mind = Unleash({0.5f, 0, 0.5f});
     RunFrames();
-    GameScene::Instance()->_suddenDeath->_suddenDeathCircle->SetLocalScale(Vector3(40));
+    SetZone(40);
     RunFor(3.5f);
     ASSERT_THAT(mind.destination, IsNear(Vector3(10.5f, 0, 10.5f), 0.01f));
     const Vector3 from = mind.Position();
@@ -696,7 +696,7 @@ TEST_F(Enemies, PatrolWandersThreeSecondsThenWalksFiveToEight) {
         minds.back()->SetEnabled(true);
     }
     RunFrames();
-    GameScene::Instance()->_suddenDeath->_suddenDeathCircle->SetLocalScale(Vector3(40));
+    SetZone(40);
 
     struct Turn {
         float time;
@@ -756,8 +756,7 @@ TEST_F(Enemies, PatrolTakesOnlyAPointThatTheZoneLeavesAlone) {
         const Vector3 center(10.5f - distance, 0, 10.5f);
         const EnemyCtrl& mind = Unleash(center);
         RunFrames();
-        GameScene::Instance()->_suddenDeath->SetPosition(center);
-        GameScene::Instance()->_suddenDeath->_suddenDeathCircle->SetLocalScale(Vector3(zoneWidth));
+        SetZone(zoneWidth, center);
         RunFrames(kFramesToATick);
         EXPECT_EQ(mind.destination == Vector3(10.5f, 0, 10.5f), isTaken) << why;
     }
@@ -769,7 +768,7 @@ TEST_F(Enemies, PatrolArrivesWithinATenthOfItsPoint) {
     SpawnUnseenPlayer().SetPosition({15, 0, -15});
     const EnemyCtrl& mind = Unleash({0.5f, 0, 0.5f});
     RunFrames();
-    GameScene::Instance()->_suddenDeath->_suddenDeathCircle->SetLocalScale(Vector3(40));
+    SetZone(40);
     const Vector3 patrolPoint(10.5f, 0, 10.5f);
     RunFor(3.5f);
     ASSERT_EQ(mind.destination, patrolPoint);
@@ -793,7 +792,7 @@ TEST_F(Enemies, PatrolDrawsItsNextPointOnArrivalAndWandersThreeSecondsFirst) {
     SpawnUnseenPlayer().SetPosition({15, 0, -15});
     const EnemyCtrl& mind = Unleash({0, 0, -10});
     RunFrames();
-    GameScene::Instance()->_suddenDeath->_suddenDeathCircle->SetLocalScale(Vector3(40));
+    SetZone(40);
     RunFor(3.4f);
     int drawnAnew = 0;
     for (int arrival = 0; arrival < 8; ++arrival) {
@@ -817,18 +816,13 @@ TEST_F(Enemies, PatrolWhosePointTheZoneTakesDrawsASafeOne) {
     UseMap("", {{'S', {0, 0}}, {'P', GroundPoint(east)}, {'P', GroundPoint(west)}, {'Z', {0, -2}}});
     SpawnUnseenPlayer().SetPosition({15, 0, -15});
     const EnemyCtrl& mind = Unleash({0, 0, 0.5f});
-    SuddenDeath& zone = *GameScene::Instance()->_suddenDeath;
     // 9 wide, it leaves points within 8.64 of its centre, here the way east or the way west.
-    const auto zoneAt = [&zone](float x) {
-        zone.SetPosition({x, 0, 0.5f});
-        zone._suddenDeathCircle->SetLocalScale(Vector3(9));
-    };
     RunFrames();
-    zoneAt(2);
+    SetZone(9, Vector3(2, 0, 0.5f));
     RunFrames(kFramesToATick);
     ASSERT_EQ(mind.destination, east) << "its first patrol point, set aside as it wanders";
     RunFor(1.5f);
-    zoneAt(-2);
+    SetZone(9, Vector3(-2, 0, 0.5f));
     RunFor(1.8f);
     const Vector3 lastWanderPoint = mind.destination;
     EXPECT_NE(lastWanderPoint, east);
@@ -841,7 +835,7 @@ TEST_F(Enemies, EnemyThatLosesSightOfEveryoneSetsOutForAPatrolPoint) {
     Character& player = SpawnPlayer("Als", Sturdy);
     const EnemyCtrl& mind = Unleash({4, 0, 0});
     RunFrames();
-    GameScene::Instance()->_suddenDeath->_suddenDeathCircle->SetLocalScale(Vector3(40));
+    SetZone(40);
     RunFor(4);
     ASSERT_EQ(mind.CurrentMode(), Mode::Battle);
     player.isVisible = false;
@@ -861,7 +855,7 @@ TEST_F(Enemies, PatrolFindsItsWayRoundWallsAndKeepsToTheClosingZone) {
     RunFrames();
 
     // After it has started: its view of the zone must follow.
-    GameScene::Instance()->_suddenDeath->_suddenDeathCircle->SetLocalScale(Vector3(14));
+    SetZone(14);
     RunUntil([&] { return Distance(mind.Position(), Vector3(6.5f, 0, 0.5f)) < 0.5f; }, 20);
     EXPECT_EQ(mind.CurrentMode(), Mode::Patrol);
     for (int second = 0; second < 60; ++second) {

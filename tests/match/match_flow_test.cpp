@@ -51,7 +51,7 @@ protected:
     }
 };
 
-TEST_F(Match, QueueRefillsTheFieldThenTheZoneStartsAndTheLastFallWins) {
+TEST_F(Match, TheCountdownEndsWithTheFieldFullAndThenTheClockRuns) {
     SpawnPlayer("Als");
     EXPECT_NEAR(Time::Now(), 4.7, 0.15);
     EXPECT_EQ(Remaining(), "4/4");
@@ -61,7 +61,10 @@ TEST_F(Match, QueueRefillsTheFieldThenTheZoneStartsAndTheLastFallWins) {
         EXPECT_EQ(Fighter(enemy).hp, Fighter(enemy).gameData.hp) << "at full health";
     RunFor(2.1f);
     EXPECT_EQ(GameScene::Instance()->_secText->text, "02") << "the clock runs";
+}
 
+TEST_F(Match, EachFallCallsTheNextEnemyAndTheZoneStartsOnTheMapsPointOnceNoneIsLeftToCall) {
+    SpawnPlayer("Als");
     Fell(1);
     EXPECT_EQ(Remaining(), "3/4");
     EXPECT_EQ(CharacterSpawnController::Instance()->AliveCount(), 3);
@@ -73,19 +76,33 @@ TEST_F(Match, QueueRefillsTheFieldThenTheZoneStartsAndTheLastFallWins) {
                 IsNear(Vector2(3.5f, 0.5f), 0.001f))
         << "on the map's zone point";
     EXPECT_TRUE(GameScene::IsPlayGame());
+}
+
+TEST_F(Match, TheLastFallWinsAndTheResultShowsASecondLater) {
+    SpawnPlayer("Als");
+    RunFor(2.1f);
+    Fell(1);
+    Fell(2, 3);
     Fell(3);
     EXPECT_EQ(GameScene::State(), GameState::GameOver);
     EXPECT_EQ(Find("Result"), nullptr);
 
     RunFor(1.1f);
     EXPECT_NE(Find("Result/Victory"), nullptr);
-    EXPECT_EQ(Result()._playerNameText->text, PlayerManager::Instance().NickName());
-    EXPECT_FALSE(Result()._playerNameText->isRich) << "a nickname shows as it was typed";
     EXPECT_TRUE(Result()._winBanner->IsActive());
     EXPECT_FALSE(Result()._lossBanner->IsActive());
     EXPECT_EQ(CountLogged("GAME END"), 1);
     EXPECT_EQ(Result()._resultKillText->text, "2");
     EXPECT_EQ(Result()._resultTimeText->text, "00:02");
+}
+
+TEST_F(Match, AWonMatchCountsForTheDailyQuestsAndPaysGold) {
+    SpawnPlayer("Als");
+    RunFor(2.1f);
+    Fell(1);
+    Fell(2, 3);
+    Fell(3);
+    RunFor(1.1f);
     EXPECT_EQ(CountLogged("GAME START: MainPlay_Forest : 1001"), 1);
     EXPECT_EQ(Today(DailyRecordType::Play), 1);
     EXPECT_EQ(Today(DailyRecordType::Kill), 2);
@@ -95,15 +112,20 @@ TEST_F(Match, QueueRefillsTheFieldThenTheZoneStartsAndTheLastFallWins) {
     EXPECT_EQ(Gold(), 120);
 }
 
-TEST_F(Match, NicknameNamesThePlayerOverItsHeadAndOnTheResultAndAnEnemyIsNamedByItsFighter) {
+// The profile's nickname, whatever it holds, and an enemy by the name of its fighter.
+TEST_F(Match, TheNicknameShowsAsTypedOverThePlayersHeadAndOnTheResult) {
     SpawnPlayer("Als");
-    PlayerManager::Instance().SetNickName("Poppy");
+    PlayerManager::Instance().SetNickName("<b>Poppy</b>");
     Restart();
     SpawnPlayer("Als");
-    EXPECT_EQ(Fighter(kPlayerIdx)._infoPanel->nameText->text, "Poppy");
     EXPECT_EQ(Fighter(1)._infoPanel->nameText->text, Fighter(1).gameData.name);
+    const Text& overTheHead = *Fighter(kPlayerIdx)._infoPanel->nameText;
     Win();
-    EXPECT_EQ(Result()._playerNameText->text, "Poppy");
+    for (const auto& [where, name] : {std::pair<const char*, const Text*>{"over the head", &overTheHead},
+                                      {"on the result", Result()._playerNameText}}) {
+        EXPECT_EQ(name->text, "<b>Poppy</b>") << where;
+        EXPECT_FALSE(name->isRich) << where;
+    }
     EXPECT_EQ(Result()._playerLevelText->text, "0") << "a new profile's rank";
 }
 

@@ -11,6 +11,7 @@
 #include "match/controls/joystick.h"
 #include "match/controls/tap_button.h"
 #include "match/game_scene.h"
+#include "match/sudden_death.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scenes.h"
 #include "playtest/profiles.h"
@@ -94,6 +95,12 @@ SceneObject& Arena::AddWall(Vector2 center, Vector2 size, Layer layer) {
     wall.SetLayer(layer);
     wall.AddChild("Collider").Add<BoxCollider>(AtHeight(size, height + 1), kUp * (height - 1) / 2.0f);
     return wall;
+}
+
+void Arena::SetZone(float width, std::optional<Vector3> center) {
+    SuddenDeath& zone = *GameScene::Instance()->_suddenDeath;
+    if (center) zone.SetPosition(*center);
+    zone._suddenDeathCircle->SetLocalScale(Vector3(width));
 }
 
 std::vector<DefaultBullet*> Arena::InFlight() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "characters/character.h"
@@ -36,6 +37,9 @@ protected:
 
     // For the next match: the map's header lines, and symbols to put on the cells at these ground points.
     void UseMap(std::string_view header, const std::vector<std::pair<char, Vector2>>& cells);
+
+    // The zone is that wide from now on, and stands there if a centre is given.
+    static void SetZone(float width, std::optional<Vector3> center = {});
 
     static std::vector<DefaultBullet*> InFlight();
     static bool IsShown(const Character& fighter);

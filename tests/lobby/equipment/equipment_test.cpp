@@ -2,8 +2,6 @@
 
 #include "lobby/equipment/equiped_item_box.h"
 #include "lobby/equipment/item_box.h"
-#include "platform/render/sprite.h"
-#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 namespace thicket {
@@ -62,10 +60,7 @@ EquipmentTest::Texts EquipmentTest::TextsUnder(std::string_view path) {
 
 EquipmentTest::Texts EquipmentTest::SpritesOf(std::initializer_list<std::string_view> images) {
     Texts names;
-    for (const std::string_view image : images) {
-        const Sprite* sprite = Element(image).Get<Image>().sprite;
-        names.push_back(sprite != nullptr ? sprite->Name() : "");
-    }
+    for (const std::string_view image : images) names.push_back(PictureAt(image));
     return names;
 }
 

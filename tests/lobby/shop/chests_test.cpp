@@ -54,10 +54,9 @@ TEST_F(Chests, AllOfAPaidChestIsSavedInTheFrameThatOpensIt) {
 }
 
 TEST_F(Chests, TapRevealsTheTilesAndTheNextChestShowsOnlyItsOwn) {
-    const auto pictured = [] { return Element("ChestReward/Box/Chest").Get<Image>().sprite; };
     EnterMenuWithKeys(5, 5);
     Tap("NormalChest");
-    EXPECT_EQ(pictured(), Sprite::Load("chest1"));
+    EXPECT_EQ(PictureAt("ChestReward/Box/Chest"), "chest1");
     EXPECT_EQ(Find("MainCamera"), nullptr);
     EXPECT_EQ(Find("Accept"), nullptr);
     Tap(CenterOf(Element("Play")));  // Below the chest, where the menu lies behind the popup.
@@ -70,13 +69,13 @@ TEST_F(Chests, TapRevealsTheTilesAndTheNextChestShowsOnlyItsOwn) {
     EXPECT_EQ(TextOf("CardTile/FighterLevel"), "1");
     EXPECT_EQ(CountLogged("Invalid ID : 1003"), 1);
     EXPECT_FLOAT_EQ(Element("CardTile/Fill").Get<Image>().fillAmount, 0.5f);
-    EXPECT_EQ(Element("ItemTile/Frame").Get<Image>().sprite, Sprite::Load("ItemBox_3"));
+    EXPECT_EQ(PictureAt("ItemTile/Frame"), "ItemBox_3");
     Tap("Accept");
     EXPECT_NE(Find("MainCamera"), nullptr);
     EXPECT_EQ(TextOf("Gold/Amount"), "120");
 
     Tap("RareChest");
-    EXPECT_EQ(pictured(), Sprite::Load("chest2"));
+    EXPECT_EQ(PictureAt("ChestReward/Box/Chest"), "chest2");
     Tap("ChestReward/Box");
     EXPECT_EQ(TileCount(), 1U);
     EXPECT_EQ(TextOf("CardTile/Count"), "+3");

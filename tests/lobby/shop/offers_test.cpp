@@ -1,8 +1,6 @@
 #include "lobby/popup_controller.h"
 #include "lobby/shop/base_shop_box.h"
 #include "lobby/shop/shop_test.h"
-#include "platform/render/sprite.h"
-#include "platform/ui/image.h"
 
 namespace thicket {
 namespace {
@@ -10,13 +8,6 @@ namespace {
 class Shop : public ShopTest {
 protected:
     static BaseShopBox& Box(std::string_view name) { return Element(name).Get<BaseShopBox>(); }
-
-    // The name of the picture that shows there, or "".
-    static std::string PictureAt(const std::string& path) {
-        const SceneObject* shown = Find(path);
-        const Sprite* sprite = shown != nullptr ? shown->Get<Image>().sprite : nullptr;
-        return sprite != nullptr ? sprite->Name() : "";
-    }
 
     void OpenShop(int gold = 0, int gems = 0) {
         EnterShop(gold, gems);

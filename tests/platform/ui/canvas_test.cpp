@@ -1,8 +1,7 @@
 #include "platform/ui/canvas.h"
 
-#include "platform/render/renderer.h"
-#include "platform/render/window.h"
 #include "platform/ui/interface_test.h"
+#include "support/offscreen.h"
 
 namespace thicket {
 namespace {
@@ -17,23 +16,14 @@ protected:
         RunFrames();
     }
 
-    std::vector<int> Middle() {
-        renderer.Draw();
-        const Pixels pixels = renderer.ReadPixels();
-        const std::uint8_t* middle =
-            &pixels.bytes.at((pixels.height / 2 * pixels.width + pixels.width / 2) * 4);
-        return {middle, middle + 3};
-    }
-
-    Window window{{.isOffscreen = true}};
-    Renderer renderer{window};
+    Offscreen screen;
 };
 
 TEST_F(CanvasDrawing, ShowsItsElementsOnlyWhileItIsActive) {
-    EXPECT_THAT(Middle(), testing::ElementsAre(255, 0, 0));
+    EXPECT_THAT(screen.MiddlePixel(), testing::ElementsAre(255, 0, 0));
     canvas.SetActive(false);
     RunFrames();
-    EXPECT_THAT(Middle(), testing::ElementsAre(0, 255, 0));
+    EXPECT_THAT(screen.MiddlePixel(), testing::ElementsAre(0, 255, 0));
 }
 
 using CanvasTouches = InterfaceTest;
