@@ -107,13 +107,19 @@ TEST(SaveFormat, DailyQuestsInTheOrderDrawn) {
 TEST(SaveFormat, Profile) {
     PlayerData profile;
     profile.nickname = "여우";
+    profile.ID = "fox-7";
+    std::tie(profile.level, profile.rank) = std::tuple(8, 6);
     profile.selectCharacterID = "1001";
-    profile.ownCharacterDictionary.Add("1001", {.level = 5, .wp1Level = 4, .wp2Level = 3});
+    profile.ownCharacterDictionary.Add(
+        "1001", {.level = 5, .wp1Level = 4, .wp2Level = 3, .wp1Exp = 11, .wp2Exp = 12});
     profile.characterCardDictionary.Add("1001", 9);
     std::tie(profile.gold, profile.gem, profile.normalKey, profile.rareKey) = std::tuple(300, 20, 5, 1);
-    EquipSaveData item;
-    std::tie(item.number, item.instanceCode, item.level, item.exp) = std::tuple("2101", "cap", 2, 40);
-    profile.equippedList = profile.ownEquipList = {item};
+    EquipSaveData cap;
+    std::tie(cap.number, cap.instanceCode, cap.level, cap.exp) = std::tuple("2101", "cap", 2, 40);
+    EquipSaveData boot;
+    std::tie(boot.number, boot.instanceCode, boot.level, boot.exp) = std::tuple("2301", "boot", 7, 90);
+    profile.equippedList = {cap};
+    profile.ownEquipList = {cap, boot};
 
     std::string bytes = Class(
         2, "PlayerData",
@@ -121,22 +127,24 @@ TEST(SaveFormat, Profile) {
          "characterCardDictionary", "gold", "gem", "normalKey", "rareKey", "equippedList", "ownEquipList"},
         Bytes({1, 1, 0, 0, 1, 4, 4, 0, 0, 0, 0, 5, 5}) + Bytes({8, 8}) +
             ClassExtra("MapOfCharacterLevelArgs") + ClassExtra("MapOfInt32") + Bytes({8, 8, 8, 8}));
-    bytes += TextRecord(3, "여우") + TextRecord(4, "") + Int(0) + Int(0) + TextRecord(5, "1001");
+    bytes += TextRecord(3, "여우") + TextRecord(4, "fox-7") + Int(8) + Int(6) + TextRecord(5, "1001");
     bytes += Reference(6) + Reference(7) + Int(300) + Int(20) + Int(5) + Int(1) + Reference(8) + Reference(9);
     bytes += Class(6, "MapOfCharacterLevelArgs", {"keys", "values"}, Bytes({6, 5})) + Reference(10) +
              Reference(11);
     bytes += Class(7, "MapOfInt32", {"keys", "values"}, Bytes({6, 7, 8})) + Reference(12) + Reference(13);
-    bytes += Array(16, 8, 1) + Reference(14) + Array(16, 9, 1) + Reference(15);
-    bytes += Array(17, 10, 1) + TextRecord(16, "1001") + Array(16, 11, 1) + Reference(17);
-    bytes += Array(17, 12, 1) + TextRecord(18, "1001") + Array(15, 13, 1) + Bytes({8}) + Int(9);
+    bytes += Array(16, 8, 1) + Reference(14) + Array(16, 9, 2) + Reference(15) + Reference(16);
+    bytes += Array(17, 10, 1) + TextRecord(17, "1001") + Array(16, 11, 1) + Reference(18);
+    bytes += Array(17, 12, 1) + TextRecord(19, "1001") + Array(15, 13, 1) + Bytes({8}) + Int(9);
     bytes +=
         Class(14, "EquipSaveData", {"number", "instanceCode", "level", "exp"}, Bytes({1, 1, 0, 0, 8, 8}));
-    bytes += TextRecord(19, "2101") + TextRecord(20, "cap") + Int(2) + Int(40);
+    bytes += TextRecord(20, "2101") + TextRecord(21, "cap") + Int(2) + Int(40);
     bytes +=
-        Bytes({1}) + Int(15) + Int(14) + TextRecord(21, "2101") + TextRecord(22, "cap") + Int(2) + Int(40);
-    bytes += Class(17, "CharacterLevelArgs", {"level", "wp1Level", "wp2Level", "wp1Exp", "wp2Exp"},
+        Bytes({1}) + Int(15) + Int(14) + TextRecord(22, "2101") + TextRecord(23, "cap") + Int(2) + Int(40);
+    bytes +=
+        Bytes({1}) + Int(16) + Int(14) + TextRecord(24, "2301") + TextRecord(25, "boot") + Int(7) + Int(90);
+    bytes += Class(18, "CharacterLevelArgs", {"level", "wp1Level", "wp2Level", "wp1Exp", "wp2Exp"},
                    std::string(5, 0) + std::string(5, 8));
-    bytes += Int(5) + Int(4) + Int(3) + Int(0) + Int(0);
+    bytes += Int(5) + Int(4) + Int(3) + Int(11) + Int(12);
     ExpectStream(profile, bytes);
 }
 

@@ -93,22 +93,34 @@ TEST_F(Tables, LevelCostsRunFromOneToThirty) {
     EXPECT_THAT(Data().GetItemLevelupArgs(ItemClass::Rare, 30), FieldsAre(-1, -1, 19));
 }
 
-TEST_F(Tables, ChestRollsWithinItsRangesFromTheAvailableRewards) {
+// The first item is drawn from all gear, where the common helmet weighs three times the epic one; the next
+// two from the rare and epic gear.
+TEST_F(Tables, ChestRollsWithinItsRangesFromTheAvailableRewardsByTheirWeights) {
     ReplaceAsset("Datas/BoxrewardDatas.csv",
                  "Number,Class,Type,Appearance,Reward,Available\n"
-                 "1,None,Charcard,1,1002,yes\n2,None,Charcard,99,1003,0\n"
-                 "3,Normal,Item,1,2101,1\n4,Epic,Item,1,2109,1\n5,Rare,Item,99,retired,0");
+                 "1,None,Charcard,2,1002,yes\n2,None,Charcard,99,1003,0\n"
+                 "3,Normal,Item,3,2101,1\n4,Epic,Item,1,2109,1\n5,Rare,Item,99,retired,0");
     ReplaceAsset("Datas/BoxDatas.csv",
                  "Number,Class,KeyCount,GemCount,Cardmin,Cardmax,ItemCount1,ItemCount2,Coinmin,Coinmax\n"
-                 "1,Rare,3,30,2,2,1,1,100,101");
+                 "1,Rare,3,30,4,5,1,2,100,101");
     StartServices();
 
     std::set<std::string> rolls;
-    for (int roll = 0; roll < 100; ++roll) rolls.insert(Data().OpenChest(ChestType::Rare).ToString());
-    EXPECT_THAT(rolls, ElementsAre("Char Code : 1002, Count : 2, equips : 2101 2109 , coin : 100",
-                                   "Char Code : 1002, Count : 2, equips : 2101 2109 , coin : 101",
-                                   "Char Code : 1002, Count : 2, equips : 2109 2109 , coin : 100",
-                                   "Char Code : 1002, Count : 2, equips : 2109 2109 , coin : 101"));
+    int commonFirst = 0;
+    for (int roll = 0; roll < 400; ++roll) {
+        const ChestPopupRewardArgs rewards = Data().OpenChest(ChestType::Rare);
+        rolls.insert(rewards.ToString());
+        commonFirst += rewards.equipList.at(0) == "2101";
+    }
+    EXPECT_THAT(rolls, ElementsAre("Char Code : 1002, Count : 4, equips : 2101 2109 2109 , coin : 100",
+                                   "Char Code : 1002, Count : 4, equips : 2101 2109 2109 , coin : 101",
+                                   "Char Code : 1002, Count : 4, equips : 2109 2109 2109 , coin : 100",
+                                   "Char Code : 1002, Count : 4, equips : 2109 2109 2109 , coin : 101",
+                                   "Char Code : 1002, Count : 5, equips : 2101 2109 2109 , coin : 100",
+                                   "Char Code : 1002, Count : 5, equips : 2101 2109 2109 , coin : 101",
+                                   "Char Code : 1002, Count : 5, equips : 2109 2109 2109 , coin : 100",
+                                   "Char Code : 1002, Count : 5, equips : 2109 2109 2109 , coin : 101"));
+    EXPECT_NEAR(commonFirst, 300, 40);
     EXPECT_EQ(Data().GetChestRequireKey(ChestType::Rare), 3);
     EXPECT_EQ(Data().GetChestRequireGem(ChestType::Rare), 30);
     EXPECT_THROW(Data().OpenChest(ChestType::Epic), std::out_of_range);
