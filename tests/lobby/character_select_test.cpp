@@ -29,7 +29,7 @@ protected:
         SetCells("ItemDatas", "2310",
                  {{"HP", "50"}, {"MoveSpeed", "0.4"}, {"Option02", "3006"}, {"OpNum02", "2"}});
         SetCells("ItemDatas", "2410",
-                 {{"WP1Damage", "12"}, {"Option01", "3007"}, {"Option03", "3006"}, {"OpNum03", "2"}});
+                 {{"WP1Damage", "12"}, {"Option01", "3007"}, {"Option03", "3006"}, {"OpNum03", "3"}});
         SetCells("ItemOptionDatas", "3006", {{"Power", "3"}, {"PowerLvUp", "2"}});
         Restart();
         EnterMenu();
@@ -308,7 +308,8 @@ TEST_F(CharacterSelect, StatsShowTheLevelsAndWhatTheGearAdds) {
     EXPECT_EQ(TextOf("Health/Value"), Format("{}({})", als.hp + als.hpLvUp, Green("+ 50")));
     EXPECT_EQ(TextOf("Damage/Value"), damageText(als.wp1Damage + als.wp1DamageUpgrade, 4, als.wp2Damage));
     EXPECT_EQ(TextOf("Speed/Value"), Format("{:g}({})", als.moveSpeed, Green("+ 0.4")));
-    EXPECT_EQ(TextOf("Critical/Value"), "10%");
+    EXPECT_EQ(TextOf("Critical/Value"), "12%")
+        << "5 from the shoes' option at level 2, 7 from the charm's at 3";
 
     // A single-shot weapon gains no shots.
     Tap("NextFighter");

@@ -7,7 +7,7 @@ namespace {
 
 using enum DailyRecordType;
 
-// A table with no more quests than a day draws.
+// A table with no more quests than a day draws, whose points come to 100.
 class QuestScreen : public LobbyTest {
 protected:
     void SetUp() override {
@@ -17,9 +17,9 @@ protected:
                      "5002,Point,60,5,Key1,31009\n"
                      "5003,Point,100,10,Key1,31009\n"
                      "5101,Kill,5,10,Point,31002\n"
-                     "5102,Kill,5,10,Point,31002\n"
-                     "5201,Play,1,10,Point,31001\n"
-                     "5301,Win,1,30,Point,31008\n"
+                     "5102,Kill,7,14,Point,31002\n"
+                     "5201,Play,1,6,Point,31001\n"
+                     "5301,Win,2,30,Point,31008\n"
                      "5401,Quest,4,40,Point,31007");
         Restart();
         EnterMenu();
@@ -61,7 +61,7 @@ TEST_F(QuestScreen, ReachedQuestIsClearedOnceWhenTheScreenOpens) {
     EXPECT_EQ(TextOf("List/Count"), "<color=#FFEB04FF>(7/5)</color>");
     EXPECT_NE(Find("List/Done"), nullptr);
     EXPECT_EQ(Quests().GetRecordData(ClearQuest), 2);
-    EXPECT_FLOAT_EQ(Points(), 0.2f);
+    EXPECT_FLOAT_EQ(Points(), 0.24f);
     EXPECT_THAT(OpenBoxes(), testing::IsEmpty());
 
     Record(Play, 1);
@@ -72,7 +72,7 @@ TEST_F(QuestScreen, ReachedQuestIsClearedOnceWhenTheScreenOpens) {
 }
 
 TEST_F(QuestScreen, BoxesAreClaimedInAnyOrderAndOnlyOnceADay) {
-    for (const DailyRecordType type : {Kill, Play, Win}) Record(type, 5);
+    for (const DailyRecordType type : {Kill, Play, Win}) Record(type, 7);
     Tap("Quests");
     EXPECT_FLOAT_EQ(Points(), 1);  // The last quest has counted the four cleared before it.
     EXPECT_EQ(TextOf("Milestone0/Share"), "30%");
@@ -104,6 +104,10 @@ TEST_F(QuestScreen, BoxesAreClaimedInAnyOrderAndOnlyOnceADay) {
     EXPECT_EQ(TextOf("TopBar/Gold/Amount"), "200");
     EXPECT_EQ(Player().InfoArgs().normalKey, 5);
     EXPECT_EQ(OpenBoxes(), std::vector{2});
+    EXPECT_EQ(TextOf("Reward2/Amount"), "x10");
+    Tap("Reward2");
+    EXPECT_EQ(TextOf("RewardPopup/Words"), "10 Normal Key");
+    EXPECT_EQ(Player().InfoArgs().normalKey, 15);
 }
 
 }  // namespace

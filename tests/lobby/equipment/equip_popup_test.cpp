@@ -19,7 +19,7 @@ protected:
         SetCells("ItemDatas", "2309", {{"HP", "35"}, {"HPLvUp", "3"}, {"MoveSpeed", "0.5"}});
         SetCells("ItemDatas", "2401", {{"WP1Damage", "3"}, {"WP1DamageUpgrade", "0.3"}});
         SetCells("ItemDatas", "2402",
-                 {{"SKReload", "2"}, {"SKRLvUp", "0.1"}, {"WP1Damage", "2"}, {"WP1DamageUpgrade", "0.2"}});
+                 {{"SKReload", "2"}, {"SKRLvUp", "0.1"}, {"WP1Damage", "2.5"}, {"WP1DamageUpgrade", "0.2"}});
         SetCells("ItemDatas", "2408",
                  {{"Option01", "3006"}, {"OpNum01", "3"}, {"Option02", "3003"}, {"OpNum02", "1"}});
         SetCells("ItemOptionDatas", "3006", {{"Power", "3"}, {"PowerLvUp", "2"}});
@@ -42,7 +42,7 @@ TEST_F(ItemDetails, ListTheStatsThatGearHasAtItsLevel) {
         {Give(ARMOR, 1, 3), {"Health 30.0", "Regeneration 2.0"}},
         {Give(SHOES, 9, 2), {"Health 38.0", "Move speed 0.5"}},
         {Give(ACCESSARY, 1, 11), {"Main weapon damage 6.0%"}},
-        {Give(ACCESSARY, 2, 3), {"Skill cooldown cut 2.2%", "Main weapon damage 2.4%"}},
+        {Give(ACCESSARY, 2, 3), {"Skill cooldown cut 2.2%", "Main weapon damage 2.9%"}},
     };
     OpenScreen();
     for (const auto& [item, lines] : cases) {

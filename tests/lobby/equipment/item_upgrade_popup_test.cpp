@@ -14,7 +14,8 @@ class ItemUpgrade : public EquipmentTest {
 protected:
     ItemUpgrade() {
         SetCells("ItemDatas", "2101", {{"HP", "20"}, {"HPLvUp", "2"}});
-        SetCells("ItemDatas", "2107", {{"HP", "55"}, {"HPLvUp", "4"}, {"SKReload", "4"}, {"SKRLvUp", "0.2"}});
+        SetCells("ItemDatas", "2107",
+                 {{"HP", "55"}, {"HPLvUp", "4"}, {"SKReload", "4.5"}, {"SKRLvUp", "0.2"}});
         SetCells("ItemDatas", "2401", {{"WP1Damage", "3"}, {"WP1DamageUpgrade", "0.3"}});
         SetCells("ItemexpDatas", "Normal", {{"1", "50"}, {"29", "330"}});
         SetCells("ItemexpDatas", "Rare", {{"1", "100"}, {"3", "200"}});
@@ -74,13 +75,13 @@ TEST_F(ItemUpgrade, FeedingRaisesAWornItemOnceHoweverOftenItIsTapped) {
     EXPECT_EQ(Offer(), "1>3 250/100 for 100");
     EXPECT_EQ(Bar(), 1);
     EXPECT_THAT(TextsUnder("Names"), ElementsAre("Health", "Skill cooldown cut"));
-    EXPECT_THAT(TextsUnder("Values"), ElementsAre("55.0" + Green(" + 8"), "4.0%" + Green(" + 0.4")));
+    EXPECT_THAT(TextsUnder("Values"), ElementsAre("55.0" + Green(" + 8"), "4.5%" + Green(" + 0.4")));
 
     Upgrade();
     Upgrade();
     EXPECT_EQ(Offer(), "3>4 50/200 for 0");
     EXPECT_EQ(Bar(), 0.25f);
-    EXPECT_THAT(TextsUnder("Values"), ElementsAre("63.0", "4.4%"));
+    EXPECT_THAT(TextsUnder("Values"), ElementsAre("63.0", "4.9%"));
     EXPECT_THAT(SpriteKeysIn("Inventory"), ElementsAre("helmet07", "shoes01"));
     EXPECT_EQ(TextOf("SlotHelmet/Level"), "3");
     EXPECT_EQ(TextOf("Target/Slot/Level"), "3");

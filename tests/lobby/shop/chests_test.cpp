@@ -5,26 +5,35 @@
 #include "lobby/popup_controller.h"
 #include "lobby/shop/shop_test.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
 
 namespace thicket {
 namespace {
 
-// Every chest holds cards of Baba, and the epic one is not for sale.
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::Ge;
+using testing::Le;
+using testing::SizeIs;
+
+// Every chest holds cards of Baba, and the epic one is not for sale. The normal one's first two items come
+// from all gear, almost surely the common helmet, and its third from the rare and epic gear, the rare one.
 class Chests : public ShopTest {
 protected:
     void SetUp() override {
         ReplaceAsset("Datas/BoxDatas.csv",
                      "Number,Class,KeyCount,GemCount,Cardmin,Cardmax,ItemCount1,ItemCount2,Coinmin,Coinmax\n"
-                     "1,Normal,5,10,1,1,2,1,120,120\n"
-                     "2,Rare,5,30,3,3,0,0,0,0\n"
-                     "3,Epic,-1,-1,1,1,0,0,0,0\n"
-                     "4,Char,-1,40,1,1,0,0,0,0\n"
-                     "5,Item,-1,40,1,1,0,0,0,0");
+                     "1,Normal,5,10,1,2,2,1,120,125\n"
+                     "2,Rare,4,30,3,6,0,0,0,0\n"
+                     "3,Epic,-1,-1,2,3,0,0,0,0\n"
+                     "4,Char,-1,40,7,8,0,0,0,0\n"
+                     "5,Item,-1,45,9,11,0,0,0,0");
         ReplaceAsset("Datas/BoxrewardDatas.csv",
                      "Number,Class,Type,Appearance,Reward,Available\n"
                      "1,None,Charcard,1,1003,1\n"
-                     "2,Rare,Item,1,2107,1");
+                     "2,Rare,Item,1,2107,1\n"
+                     "3,Normal,Item,1000,2101,1");
         SetCells("CharexpData", "Cards", {{"1", "2"}});
         Restart();
     }
@@ -36,6 +45,15 @@ protected:
     }
 
     static std::size_t TileCount() { return Element("ChestReward/Rewards").Children().size(); }
+
+    // What a tile says was given, as "+7" says 7.
+    static int Given(std::string_view tile) { return std::stoi(TextOf(Format("{}/Count", tile)).substr(1)); }
+
+    static std::multiset<std::string> OwnedItems() {
+        std::multiset<std::string> numbers;
+        for (const EquipData& item : Player().CopiedOwnEquipDataList()) numbers.insert(item.number);
+        return numbers;
+    }
 };
 
 TEST_F(Chests, AllOfAPaidChestIsSavedInTheFrameThatOpensIt) {
@@ -46,8 +64,9 @@ TEST_F(Chests, AllOfAPaidChestIsSavedInTheFrameThatOpensIt) {
 
     Restart();
     EnterMenu();
-    EXPECT_EQ(Held(), (Purse{120, 0, 1, 0}));
-    EXPECT_EQ(Player().GetCharacterCardCount("1003"), 1);
+    EXPECT_THAT(Held(), ElementsAre(AllOf(Ge(120), Le(125)), 0, 1, 0));
+    EXPECT_THAT(Player().GetCharacterCardCount("1003"), AllOf(Ge(1), Le(2)));
+    EXPECT_THAT(OwnedItems(), ElementsAre("2101", "2101", "2107"));
     std::set<std::string> codes;
     for (const EquipData& item : Player().CopiedOwnEquipDataList()) codes.insert(item.instanceCode);
     EXPECT_EQ(codes.size(), 3U);
@@ -64,22 +83,31 @@ TEST_F(Chests, TapRevealsTheTilesAndTheNextChestShowsOnlyItsOwn) {
     Tap("ChestReward/Box");
     EXPECT_EQ(Find("ChestReward/Box"), nullptr);
     EXPECT_EQ(TileCount(), 5U);
-    EXPECT_EQ(TextOf("CoinTile/Count"), "+120");
-    EXPECT_EQ(TextOf("CardTile/Progress"), "1/2");
+    const int coins = Given("CoinTile");
+    EXPECT_THAT(coins, AllOf(Ge(120), Le(125)));
+    const int cards = Given("CardTile");
+    EXPECT_THAT(cards, AllOf(Ge(1), Le(2)));
+    EXPECT_EQ(TextOf("CardTile/Progress"), Format("{}/2", cards));
     EXPECT_EQ(TextOf("CardTile/FighterLevel"), "1");
     EXPECT_EQ(CountLogged("Invalid ID : 1003"), 1);
-    EXPECT_FLOAT_EQ(Element("CardTile/Fill").Get<Image>().fillAmount, 0.5f);
-    EXPECT_EQ(PictureAt("ItemTile/Frame"), "ItemBox_3");
+    EXPECT_FLOAT_EQ(Element("CardTile/Fill").Get<Image>().fillAmount, static_cast<float>(cards) / 2);
+    std::vector<std::string> frames;
+    for (const auto& tile : Element("ChestReward/Rewards").Children()) {
+        if (tile->Name() == "ItemTile")
+            frames.push_back(tile->FindDescendant("Frame")->Get<Image>().sprite->Name());
+    }
+    EXPECT_THAT(frames, ElementsAre("ItemBox_1", "ItemBox_1", "ItemBox_3")) << "two common, one rare";
     Tap("Accept");
     EXPECT_NE(Find("MainCamera"), nullptr);
-    EXPECT_EQ(TextOf("Gold/Amount"), "120");
+    EXPECT_EQ(TextOf("Gold/Amount"), std::to_string(coins));
 
     Tap("RareChest");
     EXPECT_EQ(PictureAt("ChestReward/Box/Chest"), "chest2");
     Tap("ChestReward/Box");
     EXPECT_EQ(TileCount(), 1U);
-    EXPECT_EQ(TextOf("CardTile/Count"), "+3");
-    EXPECT_EQ(TextOf("CardTile/Progress"), "4/2");
+    const int more = Given("CardTile");
+    EXPECT_THAT(more, AllOf(Ge(3), Le(6)));
+    EXPECT_EQ(TextOf("CardTile/Progress"), Format("{}/2", cards + more));
     RunFor(2);
     EXPECT_EQ(CurrentScene(), SceneIndex::MainMenu);
 }
@@ -92,7 +120,8 @@ TEST_F(Chests, FighterAtTheTopLevelStillGetsTheCards) {
     Tap("ChestReward/Box");
     EXPECT_EQ(TextOf("CardTile/FighterLevel"), "30");
     EXPECT_EQ(TextOf("CardTile/Progress"), "MAX/MAX");
-    EXPECT_EQ(Player().GetCharacterCardCount("1003"), 3);
+    EXPECT_THAT(Given("CardTile"), AllOf(Ge(3), Le(6)));
+    EXPECT_EQ(Player().GetCharacterCardCount("1003"), Given("CardTile"));
 }
 
 TEST_F(Chests, TooFewKeysOpenNothingAndTwoFingersOpenOneChest) {
@@ -105,25 +134,48 @@ TEST_F(Chests, TooFewKeysOpenNothingAndTwoFingersOpenOneChest) {
     TapTogether("RareChest", "NormalChest");
     Tap("ChestReward/Box");
     Tap("Accept");
-    EXPECT_EQ(Held(), (Purse{0, 0, 5, 0}));
+    EXPECT_EQ(Held(), (Purse{0, 0, 5, 1}));
     EXPECT_EQ(PopupController::Instance().Peek(), nullptr);
 }
 
-TEST_F(Chests, ShopListsWhatAChestHoldsAndSellsItForExactlyItsPrice) {
+TEST_F(Chests, ShopListsWhatEachChestHoldsAndCosts) {
+    EnterShop();
+    struct Shelf {
+        const char* chest;
+        const char* price;
+        const char* coins;  // "" where the row is left out.
+        const char* items;
+        const char* cards;
+    };
+    for (const auto& [chest, price, coins, items, cards] : {
+             Shelf{"Chest0", "10", "120 ~ 125 Gold", "Gear x3", "Card x1 ~ 2"},
+             {"Chest1", "30", "", "", "Card x3 ~ 6"},
+             {"Chest3", "40", "", "", "Card x7 ~ 8"},
+             {"Chest4", "45", "", "", "Card x9 ~ 11"},
+         }) {
+        SCOPED_TRACE(chest);
+        EXPECT_EQ(TextOf(Format("{}/Buy/Price", chest)), price);
+        for (const auto& [row, text] : {std::pair("Coins", coins), {"Items", items}, {"Cards", cards}}) {
+            const SceneObject* shown = Find(Format("{}/{}/Amount", chest, row));
+            EXPECT_EQ(shown != nullptr ? shown->Get<Text>().text : "", text) << row;
+        }
+    }
+}
+
+TEST_F(Chests, ShopSellsAChestForExactlyItsPrice) {
     EnterShop(0, 30);
-    EXPECT_EQ(TextOf("Chest0/Coins/Amount"), "120 ~ 120 Gold");
-    EXPECT_EQ(TextOf("Chest0/Items/Amount"), "Gear x3");
-    EXPECT_EQ(Find("Chest1/Coins"), nullptr);
     ChooseOffer(*this, "Chest1");
     EXPECT_EQ(TextOf("ChestPopup/Banner/Title"), TextOf("Chest1/Title"));
     EXPECT_EQ(Find("ChestPopup/Items"), nullptr);
-    EXPECT_EQ(TextOf("ChestPopup/Cards/Amount"), "Card x3 ~ 3");
+    EXPECT_EQ(TextOf("ChestPopup/Cards/Amount"), "Card x3 ~ 6");
 
     Tap("Confirm");
     Tap("ChestReward/Box");
+    const int cards = Given("CardTile");
     Tap("Accept");
     EXPECT_EQ(TextOf("TopBar/Gems/Amount"), "0");
-    EXPECT_EQ(Player().GetCharacterCardCount("1003"), 3);
+    EXPECT_THAT(cards, AllOf(Ge(3), Le(6)));
+    EXPECT_EQ(Player().GetCharacterCardCount("1003"), cards);
     EXPECT_EQ(CountLogged("Purchase : GEM_30 OPEN CHEST"), 1);
     EXPECT_EQ(PopupController::Instance().Peek(), nullptr);
 }
@@ -136,7 +188,7 @@ TEST_F(Chests, ChestPricedAtNoGemsIsGivenAway) {
     Buy("Chest4");
     Tap("ChestReward/Box");
     Tap("Accept");
-    EXPECT_EQ(Player().GetCharacterCardCount("1003"), 1);
+    EXPECT_THAT(Player().GetCharacterCardCount("1003"), AllOf(Ge(9), Le(11)));
     EXPECT_EQ(CountLogged("Purchase : GEM_0 OPEN CHEST"), 1);
 }
 

@@ -16,10 +16,10 @@ protected:
 
     // For this visit the offers have these prices and amounts, however the shop's own are tuned.
     static void SetTerms() {
-        for (const auto& [offer, price, reward] : {std::tuple("Daily0", 0, 10),
+        for (const auto& [offer, price, reward] : {std::tuple("Daily0", 0, 12),
                                                    {"NormalKeys", 150, 5},
-                                                   {"RareKeys", 450, 5},
-                                                   {"Gold0", 10, 150},
+                                                   {"RareKeys", 450, 4},
+                                                   {"Gold0", 10, 160},
                                                    {"Gold2", 80, 1500}}) {
             Box(offer).price = price;
             Box(offer).reward = reward;
@@ -38,11 +38,11 @@ TEST_F(Shop, EachOfferTakesItsPriceGrantsItsRewardAndSaysSo) {
         std::string receipt;
         std::string event;
     } sales[] = {
-        {"Daily0", "", "FREE", {600, 90, 0, 0}, "10 Gems", ""},
-        {"NormalKeys", "icon_coin", "150", {450, 90, 5, 0}, "5 Normal Keys", "GOLD_150 KEY1_5"},
-        {"RareKeys", "icon_coin", "450", {0, 90, 5, 5}, "5 Rare Keys", ""},
-        {"Gold0", "icon_gem", "10", {150, 80, 5, 5}, "150 Gold", "GEM_10 GOLD_150"},
-        {"Gold2", "icon_gem", "80", {1650, 0, 5, 5}, "1500 Gold", "GEM_80 GOLD_1500"},
+        {"Daily0", "", "FREE", {600, 92, 0, 0}, "12 Gems", ""},
+        {"NormalKeys", "icon_coin", "150", {450, 92, 5, 0}, "5 Normal Keys", "GOLD_150 KEY1_5"},
+        {"RareKeys", "icon_coin", "450", {0, 92, 5, 4}, "4 Rare Keys", ""},
+        {"Gold0", "icon_gem", "10", {160, 82, 5, 4}, "160 Gold", "GEM_10 GOLD_160"},
+        {"Gold2", "icon_gem", "80", {1660, 2, 5, 4}, "1500 Gold", "GEM_80 GOLD_1500"},
     };
     OpenShop(600, 80);
     EXPECT_EQ(TextOf("TopBar/Gold/Amount"), "600");
@@ -155,7 +155,7 @@ TEST_F(Shop, PopupOpenedWhileLeavingDoesNotBlockTheNextScreen) {
     Buy("Daily0");
     Tap("ClearPopup/OK");
     EXPECT_EQ(Find("ClearPopup"), nullptr);
-    EXPECT_EQ(Held(), (Purse{0, 10, 0, 0}));
+    EXPECT_EQ(Held(), (Purse{0, 12, 0, 0}));
 }
 
 }  // namespace
