@@ -11,7 +11,6 @@
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/world_sprite.h"
-#include "platform/ui/image.h"
 #include "platform/ui/ui_rect.h"
 #include "support/arena.h"
 
@@ -240,11 +239,6 @@ TEST_F(Field, KillFeedPicturesTheKillerAndTheFallenAndTheZoneForItsOwnKills) {
     for (const char* name : {"Ari", "Baba", "Bebee", "Wingky"}) {
         fighters.push_back(&SpawnEnemy(name, {6, 0, 6}));
     }
-    const auto picture = [](const std::string& image) {
-        const Sprite* sprite = Element(image).Get<Image>().sprite;
-        return sprite != nullptr ? sprite->Name() : "none";
-    };
-
     struct Fall {
         const char* who;
         int fallen;
@@ -262,8 +256,8 @@ TEST_F(Field, KillFeedPicturesTheKillerAndTheFallenAndTheZoneForItsOwnKills) {
     for (const auto& [who, fallen, by, killer, victim] : falls) {
         fighters.at(fallen)->Hit(by, 1e5f);
         const std::string path = Format("KillLog{}/", row++);
-        EXPECT_EQ(picture(path + "Killer"), killer) << who;
-        EXPECT_EQ(picture(path + "Victim"), victim) << who;
+        EXPECT_EQ(PictureAt(path + "Killer"), killer) << who;
+        EXPECT_EQ(PictureAt(path + "Victim"), victim) << who;
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <fstream>
 
+#include "platform/render/sprite.h"
+#include "platform/ui/image.h"
+
 namespace thicket {
 namespace {
 
@@ -80,6 +83,12 @@ void EngineTest::ReplaceAsset(std::string_view asset, std::string_view content) 
     }
     fs::remove(place);
     std::ofstream(place, std::ios::binary) << content;
+}
+
+std::string EngineTest::PictureAt(std::string_view path) {
+    const SceneObject* shown = Find(path);
+    const Sprite* sprite = shown != nullptr ? shown->Get<Image>().sprite : nullptr;
+    return sprite != nullptr ? sprite->Name() : "";
 }
 
 }  // namespace thicket

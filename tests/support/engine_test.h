@@ -33,6 +33,9 @@ protected:
     // From the next Restart on, the engine reads a copy of the assets in which this file has this content.
     void ReplaceAsset(std::string_view asset, std::string_view content);
 
+    // The name of the sprite that the image there shows, or "" where none shows.
+    static std::string PictureAt(std::string_view path);
+
     DateTime now = DateTime::Of(2026, 3, 3, 14, 5, 9);
     std::vector<std::pair<LogLevel, std::string>> log;
     TemporaryFolder folder;

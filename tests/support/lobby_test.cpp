@@ -1,9 +1,7 @@
 #include "support/lobby_test.h"
 
 #include "content/scenes.h"
-#include "platform/render/sprite.h"
 #include "platform/ui/button.h"
-#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 namespace thicket {
@@ -42,12 +40,6 @@ bool LobbyTest::CanPress(std::string_view button) {
 
 const std::string& LobbyTest::TextOf(std::string_view path) {
     return Element(path).Get<Text>().text;
-}
-
-std::string LobbyTest::PictureAt(std::string_view path) {
-    const SceneObject* shown = Find(path);
-    const Sprite* sprite = shown != nullptr ? shown->Get<Image>().sprite : nullptr;
-    return sprite != nullptr ? sprite->Name() : "";
 }
 
 }  // namespace thicket

@@ -23,7 +23,6 @@ protected:
     void TapTogether(std::string_view first, std::string_view second);
 
     static const std::string& TextOf(std::string_view path);
-    static std::string PictureAt(std::string_view path);  // The sprite's name, or "" where none shows.
     static bool CanPress(std::string_view button);
     static std::string Green(std::string_view text) { return Format("<color=#00FF00FF>{}</color>", text); }
 };

@@ -1,5 +1,4 @@
 #include "platform/format.h"
-#include "platform/ui/image.h"
 #include "support/lobby_test.h"
 
 namespace thicket {
@@ -21,7 +20,7 @@ TEST_F(ShopPopups, PriceThatCannotBePaidIsToldWithWhereGoldAndGemsComeFrom) {
                  {"GemHint", "icon_gem", "Pick up free gems here every day."}};
     for (const auto& [hint, icon, words] : hints) {
         const std::string path = Format("NotEnoughPopup/{}/", hint);
-        EXPECT_EQ(Element(path + "Icon").Get<Image>().sprite->Name(), icon);
+        EXPECT_EQ(PictureAt(path + "Icon"), icon);
         EXPECT_EQ(TextOf(path + "Label"), words);
     }
 }
