@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Roster, InstantEffect, testing::Values("Baba", "Lia", "
 
 struct LookCase {
     const char* thrower;
-    Vector3 modelScale;                // For an effect range of 4, against 5 by default.
+    Vector3 modelScale;                // For an effect range of 4.4, against 5 by default.
     std::optional<Vector3> auraScale;  // In the world. Doori's drum has no aura.
 };
 
@@ -116,11 +116,11 @@ TEST_P(LastingLook, TheModelGrowsWithTheRangeOnlyWhereItsFighterSaysSo) {
 // also spreads by itself.
 INSTANTIATE_TEST_SUITE_P(Roster, LastingLook,
                          testing::ValuesIn(std::vector<LookCase>{
-                             {"Ruby", Vector3(2), Vector3(0.8f)},
-                             {"Wormi", Vector3(2), Vector3(0.8f)},
-                             {"Als", {0.8f, 1, 0.8f}, Vector3(0.8f, 1, 0.8f)},
+                             {"Ruby", Vector3(2.2f), Vector3(0.88f)},
+                             {"Wormi", Vector3(2.2f), Vector3(0.88f)},
+                             {"Als", {0.88f, 1, 0.88f}, Vector3(0.88f, 1, 0.88f)},
                              {"Bebee", Vector3(1), Vector3(1)},
-                             {"Bency", Vector3(1), Vector3(0.8f, 1, 0.8f)},
+                             {"Bency", Vector3(1), Vector3(0.88f, 1, 0.88f)},
                              {"Morpho", Vector3(1), Vector3(1)},
                              {"Doori", Vector3(1)},
                          }),

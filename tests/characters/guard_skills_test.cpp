@@ -26,7 +26,7 @@ TEST_F(GuardSkills, ArisBrokenShieldPassesOnTheRestOfTheHit) {
     EXPECT_THAT(Numbers(ari), ElementsAre("-7", "-3", "-4"));
     EXPECT_FALSE(bubble.IsActive());
     EXPECT_TRUE(SkillButtonIsCooling());
-    RunFor(6.1f);
+    RunFor(7.1f);
     EXPECT_FALSE(SkillButtonIsCooling()) << "the shield's time does not start it again";
 }
 

@@ -159,7 +159,7 @@ TEST_F(Indicators, AThrowPassesAMiddleWallAndLandsShortOfAHighOneAsItsArcShows) 
     EXPECT_THAT(InFlight().at(0)->Position(), IsNear(top, 0.01f));
     const auto& marker = Element("GPL").Get<GrenadePreLocation>();
     EXPECT_THAT(marker.Position(), IsNear(landing, 0.01f));
-    EXPECT_NEAR(marker._currentTimeRendererObject->Scale().x, 1, 0.01f) << "half of the radius";
+    EXPECT_NEAR(marker._currentTimeRendererObject->Scale().x, 1.1f, 0.01f) << "half of the radius";
     RunFor(0.55f);
     EXPECT_FALSE(marker.IsActive());
     EXPECT_THAT(Element("SEKK").Position(), IsNear(landing, 0.01f));

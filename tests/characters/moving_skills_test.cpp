@@ -184,7 +184,7 @@ TEST_F(MovingSkills, ZedCoolsDownAfterHisSecondDashOrWhenItsMomentHasPassed) {
     RunFor(0.4f);
     EXPECT_NEAR(zed.Position().z, 6.5f, 0.6f);
     EXPECT_TRUE(SkillButtonIsCooling());
-    RunFor(4);
+    RunFor(5);
     EXPECT_FALSE(SkillButtonIsCooling()) << "two seconds shorter than the table's";
 
     zed.Skill();

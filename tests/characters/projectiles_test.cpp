@@ -341,16 +341,16 @@ TEST_F(Projectiles, TheShotsOfABurstAreSevenThirtiethsOfASecondApart) {
     EXPECT_THAT(InFlight(), SizeIs(2));
 }
 
-// The shot reloads in 1 s, the throw in 5.
+// The shot reloads in 1.25 s, the throw in 5.
 TEST_F(Projectiles, TheSticksCoolForTheirWholeReloads) {
     Character& player = Player("Ari");
     player.Shoot();
     player.QuickThrow({0, 0, 4});
-    RunFor(0.9f);
+    RunFor(1.15f);
     EXPECT_TRUE(StickIsCooling(0));
     RunFor(0.2f);
     EXPECT_FALSE(StickIsCooling(0));
-    RunFor(3.7f);
+    RunFor(3.45f);
     EXPECT_TRUE(StickIsCooling(1));
     RunFor(0.4f);
     EXPECT_FALSE(StickIsCooling(1));

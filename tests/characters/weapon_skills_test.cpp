@@ -135,7 +135,7 @@ TEST_F(WeaponSkills, WingkyReloadsQuicklyThreeTimesWhileHerBowGlows) {
     for (int shot = 1; shot <= 4; ++shot) {
         wingky.Shoot();
         EXPECT_EQ(SkillButtonIsCooling(), shot >= 3);
-        RunFor(0.4f);
+        RunFor(0.5f);
         EXPECT_TRUE(StickIsCooling(0)) << shot;
         RunFor(0.2f);
         EXPECT_EQ(StickIsCooling(0), shot == 4) << "half of the reload, after a charged shot";
