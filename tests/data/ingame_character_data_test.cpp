@@ -56,10 +56,13 @@ protected:
 
     static const CharacterData& Row() { return Data().GetCharacterForId("1001"); }
 
-    static EquipData WithOptions(const std::vector<std::string>& codes, int optionLevel) {
+    // Each option a level above the one before it.
+    static EquipData WithOptions(const std::vector<std::string>& codes, int firstLevel) {
         EquipData item;
         item.optionCodeList = codes;
-        item.optionLevelList.assign(codes.size(), optionLevel);
+        for (std::size_t slot = 0; slot < codes.size(); ++slot) {
+            item.optionLevelList.push_back(firstLevel + static_cast<int>(slot));
+        }
         return item;
     }
 };
@@ -114,7 +117,7 @@ TEST_F(MatchStats, OptionsActOnTheirTargetsWithoutAClamp) {
             WithOptions({"reload1", "reload1", "reload2", "reloadCh", "shots", "regen", "regen", "range1"},
                         3),
         });
-    EXPECT_THAT(stats.WP1Range(), FloatEq(10.4f));
+    EXPECT_THAT(stats.WP1Range(), FloatEq(13.2f)) << "10 % at level 1 and 55 % at level 10";
     EXPECT_THAT(stats.WP1Cooltime(), FloatEq(-0.24f));
     EXPECT_THAT(stats.WP1Speed(), FloatEq(16.8f));
     EXPECT_EQ(stats.WP1Critical(), 7);

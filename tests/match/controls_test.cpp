@@ -18,7 +18,7 @@ void PlainWeapons(CharacterData& row) {
     row.wp1Reload = 1;
     row.wp1FlySpeed = 12;
     row.wp2Range = 5;
-    row.wp2Reload = 5;
+    row.wp2Reload = 6;
     row.skillReload = 10;
 }
 
