@@ -78,11 +78,11 @@ class InstantEffect : public Areas, public testing::WithParamInterface<const cha
 TEST_P(InstantEffect, LastsItsEffectTimeThoughTheAreaHasNoLifeTime) {
     Character& player = Player(GetParam(), [](CharacterData& row) {
         row.wp2LifeTime = 0;
-        row.wp2EffectTime = 2;
+        row.wp2EffectTime = 1.5f;
     });
     Character& victim = Enemy(inside);
     ThrowAndLand(player, center);
-    RunFor(1.9f);
+    RunFor(1.4f);
     EXPECT_THAT(victim.buffState, SizeIs(1));
     RunFor(0.2f);
     EXPECT_THAT(victim.buffState, IsEmpty());
