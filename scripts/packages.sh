@@ -5,7 +5,7 @@ game_packages=(
     libglm-dev libbullet-dev librecast-dev libfmt-dev nlohmann-json3-dev libcli11-dev
     librsvg2-bin fonts-nanum
 )
-test_packages=(libgtest-dev libgmock-dev clang-format python3)
+test_packages=(libgtest-dev libgmock-dev clang-format python3 python3-clang-14)
 
 install_missing() {
     local package missing=() as_root=()

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""The fault script, run on a made-up project of one rule whose four faults meet the four fates."""
+"""The fault script, run on a made-up project of a few rules: its faults meet the four fates, each kind of fault
+of names is made, the sanitizers catch what the tests miss, and the accepted list says which lines it covers."""
 
 import re
 import shutil
@@ -26,17 +27,28 @@ class TinyProject(unittest.TestCase):
     def tearDownClass(cls):
         shutil.rmtree(cls.folder, ignore_errors=True)
 
-    def mutants(self, *arguments):
-        command = [sys.executable, str(SCRIPT), "--root", str(self.root), "--fates", str(self.fates),
-                   "--accepted", str(self.accepted), "--jobs", "2", *arguments, "src/rules/rules.cpp"]
+    def mutants(self, *arguments, path="src/rules/rules.cpp", fates=None):
+        command = [sys.executable, str(SCRIPT), "--root", str(self.root), "--fates", str(fates or self.fates),
+                   "--accepted", str(self.accepted), "--jobs", "2", *arguments, path]
         result = subprocess.run(command, capture_output=True, text=True, timeout=600)
         return result.returncode, result.stdout + result.stderr
 
-    def counts(self, output):
-        row = re.search(r"^src/rules/rules\.cpp\s+(\d+)\s+(\d+)\s+(\d+)\s+(\d+)\s+(\d+)\s+(\d+)\s+(\d+)\s+(\d+)$", output, re.M)
-        self.assertIsNotNone(row, output)
+    def counts(self, output, row="src/rules/rules\\.cpp"):
+        found = re.search(rf"^{row}\s+(\d+)\s+(\d+)\s+(\d+)\s+(\d+)\s+(\d+)\s+(\d+)\s+(\d+)\s+(\d+)$", output, re.M)
+        self.assertIsNotNone(found, output)
         names = ("made", "caught", "newly", "survived", "accepted", "uncompiled", "unchanged", "untried")
-        return dict(zip(names, map(int, row.groups())))
+        return dict(zip(names, map(int, found.groups())))
+
+    def test_a_survivor_that_the_sanitizer_catches_counts_as_caught(self):
+        fates = self.folder / "bounds.tsv"
+        self.accepted.write_text("")
+        code, output = self.mutants("--kinds", "comparison", "--sanitize", path="src/rules/bounds.cpp", fates=fates)
+        self.assertEqual(code, 0, output)
+        self.assertIn("1 survivors to try on the sanitize preset", output)
+        self.assertEqual(self.counts(output, "src/rules/bounds\\.cpp"), {
+            "made": 1, "caught": 1, "newly": 0, "survived": 0, "accepted": 0, "uncompiled": 0, "unchanged": 0,
+            "untried": 0})
+        self.assertRegex(fates.read_text(), r"\tcomparison@\d+:<=><=\tcaught\tsurvived\trules_tests .*\(sanitize\)\n")
 
     def test_each_fate_is_met_reported_and_kept_for_the_next_run(self):
         self.accepted.write_text("")
@@ -59,25 +71,65 @@ class TinyProject(unittest.TestCase):
         self.assertIn("3 known, 1 to try", output)
         self.assertEqual(self.counts(output)["newly"], 1)
 
-        # A changed line is tried afresh and its old fate is forgotten; an accepted fault is tried all the same,
-        # and an accepted survivor fails no run.
+        # A changed line is tried afresh and its old fate is forgotten. A line entry whose text stands twice in
+        # the file is refused before anything is tried, until it says which functions hold its lines.
         rules = self.root / "src/rules/rules.cpp"
+        twice = "\nvoid {}(int& size) {{\n    size *= 2;\n}}\n"
         rules.write_text(rules.read_text().replace("size += kStep;", "size += kStep * 1;") +
-                         "\nvoid Twice(int& size) {\n    size *= 2;\n}\n")
-        self.accepted.write_text("## a step of one is the same either way\n"
-                                 "src/rules/rules.cpp  fault  size += kStep * 1; => size += kStep / 1;\n"
-                                 "## nothing calls it\n"
-                                 "src/rules/rules.cpp  line  size *= 2;\n"
-                                 "src/rules/rules.cpp  line  size *= 3;\n")
+                         twice.format("Twice") + twice.format("Double"))
+        entries = ("## a step of one is the same either way\n"
+                   "src/rules/rules.cpp  fault  size += kStep * 1; => size += kStep / 1;\n"
+                   "## nothing calls them\n"
+                   "src/rules/rules.cpp  line{}  size *= 2;\n"
+                   "src/rules/rules.cpp  line  size *= 3;\n")
+        self.accepted.write_text(entries.format(""))
+        code, output = self.mutants("--all")
+        self.assertEqual(code, 2, output)
+        self.assertIn("accepted:4: src/rules/rules.cpp  line  size *= 2; stands on lines 26, 30", output)
+        self.assertEqual(len(self.fates.read_text().splitlines()), 4)
+
+        # An accepted fault is tried all the same, an accepted survivor fails no run, and each entry tells how
+        # many tried faults it covers.
+        self.accepted.write_text(entries.format("@Twice,Double#1"))
         code, output = self.mutants("--all")
         self.assertEqual(code, 0, output)
-        self.assertIn("8 faults in 1 files; 3 known, 5 to try", output)
-        self.assertEqual(len(self.fates.read_text().splitlines()), 8)
-        self.assertEqual(self.counts(output)["accepted"], 2)
-        self.assertIn("2  nothing calls it", output)
+        self.assertIn("10 faults in 1 files; 3 known, 7 to try", output)
+        self.assertEqual(len(self.fates.read_text().splitlines()), 10)
+        self.assertEqual(self.counts(output)["accepted"], 4)
+        self.assertIn("4  nothing calls them", output)
+        self.assertRegex(output, r"\n +1  accepted:2  src/rules/rules.cpp  fault  size \+= kStep \* 1; =>")
+        self.assertRegex(output, r"\n +4  accepted:4  src/rules/rules.cpp  line@Twice,Double#1  size \*= 2;\n")
         self.assertRegex(output, r"accepted list accepted:5: .*size \*= 3; matches no line")
         self.assertEqual(self.mutants("--sample", "2")[1].splitlines()[0],
                          "2 faults in 1 files; 2 known, 0 to try with 2 jobs")
+
+    def test_each_kind_of_name_is_made_and_kept_under_its_kind(self):
+        code, output = self.mutants("--list", "--all", path="src/rules/names.cpp")
+        self.assertEqual(code, 0, output)
+        made = {
+            "literal": ('Cells("wide");', 'Cells("tall");'),
+            "member": ("box.width + wide", "box.height + wide"),
+            "enumerator": ("side == Side::Left", "side == Side::Right"),
+            "twin": ("std::floor(value)", "std::round(value)"),
+            "swap": ("Area(across, down)", "Area(down, across)"),
+            "default": ('Cells("tall", 1);', 'Cells("tall");'),
+            "variable": ("return width * (height + 1);", "return height * (height + 1);"),
+        }
+        for kind, (before, after) in made.items():
+            with self.subTest(kind=kind):
+                self.assertRegex(output, rf"\n[^\n]*: {kind}: [^\n]*{re.escape(before)}[^\n]* => "
+                                         rf"[^\n]*{re.escape(after)}")
+
+        # With the kinds chosen, a line's fault is drawn among them alone; nothing tests these rules, so the
+        # faults that compile survive, and the fates file names their kind.
+        fates = self.folder / "names.tsv"
+        self.accepted.write_text("")
+        code, output = self.mutants("--kinds", "twin", path="src/rules/names.cpp", fates=fates)
+        self.assertEqual(code, 1, output)
+        self.assertEqual(self.counts(output, "src/rules/names\\.cpp")["survived"], 1)
+        self.assertRegex(output, r"\ntwin +1 +0 +0 +1 ")
+        self.assertRegex(fates.read_text(), r"\ttwin@\d+:floor=>(round|ceil)\tsurvived\t")
+
 
 if __name__ == "__main__":
     unittest.main()
