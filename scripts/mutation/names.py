@@ -464,7 +464,8 @@ class Names:
             configured = subprocess.run(["cmake", "--preset", "tidy", "--log-level=WARNING"], cwd=self.root,
                                         capture_output=True, text=True)
             if configured.returncode or not listed.exists():
-                sys.exit(f"the tidy preset gave no compile commands:\n{configured.stdout[-2000:]}{configured.stderr}")
+                sys.exit("the tidy preset, which compiles with clang++ (scripts/tidy installs it), gave no compile "
+                         f"commands:\n{configured.stdout[-2000:]}{configured.stderr[-2000:]}")
         found = {}
         for entry in json.loads(listed.read_text()):
             source = Path(entry["file"])
