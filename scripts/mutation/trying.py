@@ -217,7 +217,7 @@ class WorkTree:
                     return "unchanged", ""
             # Only the programs that will run are linked.
             covering = coverage.tests_of(fault) if coverage else None
-            targets = self.programs if covering is None or self.ctest_groups else \
+            targets = list(self.programs) if covering is None else \
                 sorted({program for program, _ in self._grouped(catchers + covering)})
             targets += ["playtest"] if self.ctest_groups else []
             if targets and self.ninja(*targets).returncode:
