@@ -15,6 +15,7 @@ with their reasons.
     scripts/mutants --again src/match         the survivors once more, after new tests
     scripts/mutants --sanitize src/match      the survivors also under the sanitizers
     scripts/mutants --with-pictures src/lobby the tests' survivors also against the tour's pictures
+    scripts/mutants --reasons look --again --with-pictures src   the survivors that the list calls looks, once more
     scripts/mutants --list src                the faults that a pass would try, and their kinds, trying nothing
     scripts/mutants --report src              what the fates file says, trying nothing
 """
@@ -24,6 +25,7 @@ from __future__ import annotations
 import argparse
 import os
 import random
+import re
 import sys
 from pathlib import Path
 
@@ -62,6 +64,11 @@ def chosen_kinds(text: str | None) -> tuple[str, ...]:
     return kinds
 
 
+def explained_as(accepted: Accepted, fault, pattern: re.Pattern) -> bool:
+    reason = accepted.reason_for(fault)
+    return reason is not None and pattern.search(reason) is not None
+
+
 def parse_options() -> argparse.Namespace:
     parser = argparse.ArgumentParser(prog="scripts/mutants", description=__doc__.split("\n")[0],
                                      formatter_class=argparse.RawDescriptionHelpFormatter,
@@ -80,6 +87,8 @@ def parse_options() -> argparse.Namespace:
                         help="try the survivors again on the sanitize preset, where a test that fails catches them")
     parser.add_argument("--again", action="store_true", help="only try again the survivors that the fates file holds")
     parser.add_argument("--no-coverage", action="store_true", help="run all the tests on every fault")
+    parser.add_argument("--reasons", metavar="PATTERN",
+                        help="only the faults that the accepted list explains by a reason that the pattern finds")
     parser.add_argument("--list", action="store_true", help="only list the faults and count their kinds")
     parser.add_argument("--report", action="store_true", help="only report what the fates file holds")
     parser.add_argument("--root", type=Path, default=Path(__file__).resolve().parent.parent.parent,
@@ -117,6 +126,9 @@ def main() -> int:
         return 2
     if not options.report:
         fates.forget_lost_lines(set(files), every, kinds)
+    if options.reasons:
+        pattern = re.compile(options.reasons)
+        chosen = [fault for fault in chosen if explained_as(accepted, fault, pattern)]
     to_try = [fault for fault in chosen if not options.report and
               (fates.get(fault) is None if not options.again else
                fates.get(fault) is not None and fates.get(fault)[0] == "survived")]
