@@ -1,30 +1,19 @@
 #include "playtest/tour.h"
 
-#include "characters/character.h"
 #include "content/scenes.h"
 #include "data/data_controller.h"
-#include "match/character_spawn_controller.h"
-#include "match/game_scene.h"
-#include "playtest/match_play.h"
 #include "playtest/profiles.h"
 #include "playtest/routes.h"
-#include "playtest/screenshots.h"
+#include "playtest/tour_guide.h"
+#include "playtest/tour_match.h"
+#include "playtest/tour_skills.h"
 
 namespace thicket {
 namespace {
 
-int EnemiesNearPlayer() {
-    constexpr float kNear = 7;
-    const std::vector<Character*> fighters = CharacterSpawnController::Instance()->Fighters();
-    return static_cast<int>(std::ranges::count_if(fighters, [&](const Character* other) {
-        return !other->isPlayer && other->IsAlive() && !other->isBush &&
-               Distance(other->Position(), fighters[kPlayerIdx]->Position()) < kNear;
-    }));
-}
-
-class Guide {
+class LobbyGuide : public Guide {
 public:
-    Guide(PlaytestRun& run, std::filesystem::path folder) : _run(run), _folder(std::move(folder)) {}
+    using Guide::Guide;
 
     void ShowStart() {
         StartGame();
@@ -81,12 +70,7 @@ public:
         Show("shop_offer");
         TapAndShow("Confirm", "shop_receipt");
         _run.Press(Key::Back);
-        ChooseOffer(_run, "Chest2");
-        Show("shop_chest");
-        TapAndShow("Confirm", "chest_closed");
-        TapAndShow("ChestReward/Box", "chest_open");
-        _run.Tap("ChestReward/Accept");
-        Show("shop_chests");
+        ShowChest();
         do {
             _run.Press(Key::Back);
             ChooseOffer(_run, "Gold2");
@@ -98,54 +82,25 @@ public:
         GoHome(_run);
     }
 
-    void ShowMatch(const MapChoice& map) {
-        EnterMatch(_run, map);
-        Show(Format("{}_countdown", map.name));
-
-        // The fight's picture is taken again whenever the crowd has grown.
-        const std::filesystem::path fight = NextFile(Format("{}_fight", map.name));
-        int largestCrowd = -1;
-        int frame = 0;
-        PlayMatch(_run, _run.Seed(), [&] {
-            if (++frame % 45 != 0 || EnemiesNearPlayer() <= largestCrowd) return;
-            largestCrowd = EnemiesNearPlayer();
-            _screenshots.Save(fight);
-        });
-        Show(Format("{}_result", map.name));
-        if (map.scene == kMapChoices.back().scene) ShowVideo();
-        _run.Tap("Result/Home");
-        WaitForScene(_run, SceneIndex::MainMenu);
-    }
-
-    int Count() const { return _count; }
-
 private:
-    void ShowVideo() {
-        TapAndShow("Result/Video", "video");
-        _run.RunUntil([] { return Fingers::Find("CloseVideo") == nullptr; });
-        Show("video_paid");
+    void ShowChest() {
+        ChooseOffer(_run, "Chest2");
+        Show("shop_chest");
+        TapAndShow("Confirm", "chest_closed");
+        TapAndShow("ChestReward/Box", "chest_open");
+        _run.Tap("ChestReward/Accept");
+        Show("shop_chests");
     }
-
-    std::filesystem::path NextFile(std::string_view name) {
-        return _folder / Format("{:02}_{}.png", ++_count, name);
-    }
-
-    // Once what has just been opened has come to rest.
-    void Show(std::string_view name) {
-        _run.RunFor(1.3f);
-        _screenshots.Save(NextFile(name));
-    }
-
-    void TapAndShow(std::string_view element, std::string_view name) {
-        _run.Tap(element);
-        Show(name);
-    }
-
-    PlaytestRun& _run;
-    std::filesystem::path _folder;
-    Screenshots _screenshots;
-    int _count = 0;
 };
+
+void ShowLobby(PlaytestRun& run, Album& album) {
+    LobbyGuide guide(run, album);
+    guide.ShowStart();
+    guide.ShowFighters();
+    guide.ShowEquipment();
+    guide.ShowQuests();
+    guide.ShowShop();
+}
 
 }  // namespace
 
@@ -155,14 +110,11 @@ int Tour(PlaytestRun& run, SystemLanguage language, const std::filesystem::path&
         DataController::Instance().Option().Language = language;
         DataController::Instance().SaveOptionData();
     });
-    Guide guide(run, folder);
-    guide.ShowStart();
-    guide.ShowFighters();
-    guide.ShowEquipment();
-    guide.ShowQuests();
-    guide.ShowShop();
-    for (const MapChoice& map : kMapChoices) guide.ShowMatch(map);
-    return guide.Count();
+    Album album(folder);
+    ShowLobby(run, album);
+    ShowMatches(run, album);
+    ShowEveryFighterAtWork(run, album);
+    return album.Count();
 }
 
 }  // namespace thicket
