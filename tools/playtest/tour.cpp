@@ -113,7 +113,8 @@ int Tour(PlaytestRun& run, SystemLanguage language, const std::filesystem::path&
     Album album(folder);
     ShowLobby(run, album);
     ShowMatches(run, album);
-    ShowEveryFighterAtWork(run, album);
+    // A fighter at work shows no text that a language changes, so those pictures are taken once.
+    if (language == SystemLanguage::English) ShowEveryFighterAtWork(run, album);
     return album.Count();
 }
 
