@@ -235,16 +235,23 @@ TEST_F(Thumb, TapAttacksOnlySomeoneWithinOneBeyondTheWeaponsReach) {
     }
 }
 
-// Each attack stick shows its own aim line while it aims, and none once pulled back or let go.
-TEST_F(Sticks, AimLineShowsOnlyWhileTheStickAims) {
+// Each attack stick shows its own aim line, and the fighter holds up that weapon, while it aims; none once
+// pulled back or let go.
+TEST_F(Sticks, AimLineAndStanceShowOnlyWhileTheStickAims) {
     SpawnEnemy("Baba", {0, 0, 20});
-    const std::pair<const char*, const Component*> lines[] = {{"StickA", ari._fwRgIndicator},
-                                                              {"StickB", ari._grndRgIndicator}};
-    for (const auto& [stick, line] : lines) {
+    struct Aiming {
+        const char* stick;
+        const Component* line;
+        const char* stance;
+    };
+    for (const auto& [stick, line, stance] : {Aiming{"StickA", ari._fwRgIndicator, "IdleMainAim"},
+                                              Aiming{"StickB", ari._grndRgIndicator, "IdleSubAim"}}) {
         Hold(stick, {0, 70});
         EXPECT_TRUE(line->IsActive()) << stick << " aiming";
+        EXPECT_TRUE(ari.animator->IsPlaying(stance)) << stick << " aiming";
         Pull(stick, {5, 0});
         EXPECT_FALSE(line->IsActive()) << stick << " pulled back";
+        EXPECT_TRUE(ari.animator->IsPlaying("Idle")) << stick << " pulled back";
         Pull(stick, {0, 70});
         ASSERT_TRUE(line->IsActive()) << stick << " aiming again";
         Release();
@@ -266,8 +273,11 @@ TEST_F(Sticks, AimLineShowsOnlyWhileTheStickAims) {
     EXPECT_EQ(ari.currentAttackInput, AttackInputType::NONE);
 }
 
+// An enemy stands within a tapped throw's reach. The other stick's aim arms the release, yet a throw that was
+// pulled back goes neither along its aim nor at the enemy.
 TEST_F(Sticks, ThrowPulledBackStaysCalledOffWhileTheOtherStickAims) {
     constexpr int kOtherThumb = kThumb + 1;
+    SpawnEnemy("Baba", {-3, 0, 3});
     struct Ending {
         const char* how;
         Vector2 end;
@@ -321,6 +331,20 @@ TEST_F(Sticks, ThumbThatWobblesInsideTheDeadZoneStillTaps) {
     Release();
     ASSERT_EQ(InFlight().size(), 1);
     EXPECT_THAT(InFlight()[0]->Object().Forward(), IsNear(kForward, 0.01f)) << "at the enemy, as a tap";
+}
+
+// A thumb that leaves the dead zone and lifts within one frame has its drag echoed at the frame's end, after
+// the release: the echo must not spoil the press that comes next.
+TEST_F(Sticks, TapAfterAFlickThatEndedInItsOwnFrameStillShoots) {
+    SpawnEnemy("Baba", {0, 0, 5});
+    const Vector2 stick = CenterOf(Element("StickA"));
+    InputFeed::FingerDown(kThumb, stick);
+    RunFrames();
+    InputFeed::FingerUp(kThumb, stick + Vector2(0, 70));
+    RunFor(1.1f);  // The reload.
+    ASSERT_THAT(InFlight(), testing::IsEmpty());
+    Tap("StickA");
+    EXPECT_EQ(InFlight().size(), 1);
 }
 
 TEST_F(Sticks, TappedThrowAtSomeoneJustOutOfRangeGoesAsFarAsItCan) {
