@@ -46,6 +46,21 @@ TEST_F(Tables, WeaponPatternPicksTheColumnOfItsShotCount) {
     EXPECT_THROW(Data().GetCharacterForId("9999"), std::out_of_range);
 }
 
+// Only a piercing shot goes on through the fighters it hits.
+TEST_F(Tables, ShotHitTypeReadsItsCodeAndAnUnknownOneSplashes) {
+    const std::pair<const char*, HitType> cases[] = {
+        {"SP", HitType::SPLASH},
+        {"PN", HitType::PENETRATE},
+        {"NM", HitType::NORMAL},
+        {"??", HitType::SPLASH},
+    };
+    for (const auto& [code, type] : cases) {
+        SetCells("CharacterDatas", "1003", {{"WP1AttackObject", code}});
+        StartServices();
+        EXPECT_EQ(Data().GetCharacterForId("1003").wp1HitType, type) << code;
+    }
+}
+
 TEST_F(Tables, UnknownGearCodesFallBackToTheirDefaultsAndSaySo) {
     SetCells("ItemDatas", "2101", {{"Class", "Legend"}, {"Type", "HAT"}});
     SetCells("ItemOptionDatas", "3001", {{"Target", "Me"}});
