@@ -6,7 +6,6 @@
 namespace thicket {
 namespace {
 
-using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -203,19 +202,29 @@ TEST_F(Animation, AListenerThatPlaysAnotherStateEndsTheOldOne) {
     EXPECT_TRUE(animator->IsPlaying("Fall"));
 }
 
-TEST_F(Animation, AMalformedFileIsNamedWithItsLine) {
-    for (const std::string mistake : {"then Nowhere", "use nothing", "state Idle 1", "state Run 0",
-                                      "arm spin 0  0 0 0", "arm move 0.5  0 0 0 | 0.2  0 0 0",
-                                      "arm move 0  1 2", "arm move 0  1 2 3 4", "state Run 1 loop twice"}) {
-        Install("state Idle 1\n" + mistake);
+TEST_F(Animation, AMalformedFileIsNamedWithItsLineAndWhatIsWrong) {
+    const std::pair<std::string, std::string> mistakes[] = {
+        {"state Idle 1\nthen Nowhere", "line 2: there is no state \"Nowhere\""},
+        {"state Idle 1\nuse nothing", "line 2: there is no clip \"nothing\" above"},
+        {"state Idle 1\nstate Idle 1", "line 2: the state \"Idle\" exists already"},
+        {"state Idle 1\nstate Run 0", "line 2: a length must be above 0"},
+        {"state Idle 1\narm spin 0  0 0 0", "line 2: \"spin\" is not move, turn or scale"},
+        {"state Idle 1\narm move 0.5  0 0 0 | 0.2  0 0 0", "line 2: the keys' times must rise from 0 to 1"},
+        {"state Idle 1\narm move 0  1 2", "line 2: the line ends too early"},
+        {"state Idle 1\narm move 0  1 2 3 4", "line 2: \"4\" is not expected here"},
+        {"state Idle 1\nstate Run 1 loop twice", "line 2: \"twice\" is not expected here"},
+        {"arm move 0  1 2 3\nstate Idle 1", "line 1: a state, clip or cycle must come first"},
+        {"clip wave\nevent 0 Hit\nstate Idle 1", "line 2: this belongs in a state"},
+    };
+    for (const auto& [text, problem] : mistakes) {
+        Install(text);
         EXPECT_THAT([] { LoadAnimationSet("test"); },
-                    ThrowsMessage<FatalError>(HasSubstr("test.anim, line 2")))
-            << mistake;
+                    ThrowsMessage<FatalError>(HasSubstr("animations/test.anim, " + problem)))
+            << text;
     }
-    Install("arm move 0  1 2 3\nstate Idle 1");
-    EXPECT_THAT(
-        [] { LoadAnimationSet("test"); },
-        ThrowsMessage<FatalError>(AllOf(HasSubstr("test.anim, line 1"), HasSubstr("must come first"))));
+    Install("cycle wave 0.4\narm turn 0  0 0 0 | 1  0 90 0");
+    EXPECT_THAT([] { LoadAnimationSet("test"); },
+                ThrowsMessage<FatalError>(HasSubstr("animations/test.anim: it has no state")));
 }
 
 }  // namespace
