@@ -126,6 +126,12 @@ INSTANTIATE_TEST_SUITE_P(Roster, LastingLook,
                          }),
                          [](const auto& look) { return look.param.thrower; });
 
+TEST_F(Areas, ALastingAreaWithNoLifeTimeIsGoneAsItLands) {
+    Character& player = Player("Morpho", [](CharacterData& row) { row.wp2LifeTime = 0; });
+    ThrowAndLand(player, center);
+    EXPECT_EQ(Find(player.gameData.Wp2Arg().effectCode), nullptr);
+}
+
 TEST_F(Areas, ALastingEffectClingsToThoseWhoLeaveUntilTheAreaEnds) {
     Character& player = Player("Wormi");
     Character& enemy = Enemy(inside);
@@ -175,6 +181,24 @@ TEST_F(Areas, AlsSapHoldsOnlyThoseWhoStandInIt) {
         enemy.SetPosition(place);
         RunFor(0.2f);
         EXPECT_EQ(enemy.IsSlow(), place == inside);
+    }
+}
+
+// However the frames fall on the physics steps, no frame holds some of them and lets the others go.
+TEST_F(Areas, AlsSapLetsGoOfAllWhoStepOutTogetherAtOnce) {
+    Character& player = Player("Als");
+    const std::vector<Vector3> places{inside, center - kRight, center + kForward};
+    std::vector<Character*> enemies;
+    for (const Vector3& place : places) enemies.push_back(&Enemy(place));
+    const auto held = [&enemies] { return std::ranges::count_if(enemies, &Character::IsSlow); };
+    ThrowAndLand(player, center);
+    for (int offset = 0; offset < 3; ++offset) {
+        for (int i = 0; i < 3; ++i) enemies[i]->SetPosition(places[i]);
+        RunFrames(6 + offset);
+        ASSERT_EQ(held(), 3) << offset;
+        for (int i = 0; i < 3; ++i) enemies[i]->SetPosition(outside + kForward * static_cast<float>(i));
+        RunUntil([&held] { return held() < 3; }, 1);
+        EXPECT_EQ(held(), 0) << offset;
     }
 }
 
