@@ -67,6 +67,23 @@ TEST_F(Services, SceneChangerOutlivesTheScenesThatItLoads) {
     EXPECT_EQ(SceneChanger::Instance().Object().Name(), "SceneChanger");
 }
 
+// The monkey playtest lists the scenes that it visited by these names.
+TEST(SceneNames, EachSceneGoesByItsOwnName) {
+    const std::vector<std::pair<SceneIndex, std::string_view>> names{
+        {SceneIndex::Loading, "Loading"},
+        {SceneIndex::MainMenu, "MainMenu"},
+        {SceneIndex::CharacterSelect, "CharacterSelect"},
+        {SceneIndex::MainPlay_Forest, "MainPlay_Forest"},
+        {SceneIndex::MainPlay_Ice, "MainPlay_Ice"},
+        {SceneIndex::MainPlay_Desert, "MainPlay_Desert"},
+        {SceneIndex::ItemSelect, "ItemSelect"},
+        {SceneIndex::Quest, "Quest"},
+        {SceneIndex::Shop, "Shop"},
+        {SceneIndex::None, "None"},
+    };
+    for (const auto& [scene, name] : names) EXPECT_EQ(NameOf(scene), name);
+}
+
 TEST_F(Services, RaysPassOverWhatIsOnOtherLayers) {
     for (const auto& [layer, z] :
          {std::pair{Layer::Obstacle_High, 8}, {Layer::HitTrigger, 2}, {Layer::Obstacle_Low, 5}}) {
