@@ -61,6 +61,12 @@ void SaveRichProfile() {
     quests.RecordDailyQuestData(DailyRecordType::LiveTime, 900);
 }
 
+void SaveProfileWithoutGear() {
+    PlayerManager& player = LoadProfile();
+    for (const EquipData& item : player.CurrentEquippedList()) player.UnEquippingEquipItem(item);
+    for (const EquipData& item : player.CopiedOwnEquipDataList()) player.RemoveEuipData(&item);
+}
+
 void FillBagTo(int items) {
     PlayerManager& player = PlayerManager::Instance();
     const auto held = static_cast<int>(player.CopiedOwnEquipDataList().size());

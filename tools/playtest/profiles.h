@@ -11,6 +11,9 @@ void SaveProfileWithFighter(const std::string& fighterId);
 // Plenty of every currency, most of the roster, a full inventory and a day's quests nearly done.
 void SaveRichProfile();
 
+// The profile as it stands, with all its gear taken off and given away.
+void SaveProfileWithoutGear();
+
 // Gives the running game's profile more gear, unsaved, until it holds that many items.
 void FillBagTo(int items);
 

@@ -82,6 +82,16 @@ public:
         GoHome(_run);
     }
 
+    // Once every item has gone, the bag says how to come by one.
+    void ShowAnEmptyBag() {
+        _album.BeforeRestart();
+        _run.Restart();
+        _run.Prepare(SaveProfileWithoutGear);
+        LaunchToMainMenu(_run);
+        TapAndShow("Equipment", "equipment_empty");
+        GoHome(_run);
+    }
+
 private:
     void ShowChest() {
         ChooseOffer(_run, "Chest2");
@@ -115,6 +125,7 @@ int Tour(PlaytestRun& run, SystemLanguage language, const std::filesystem::path&
     ShowMatches(run, album);
     // A fighter at work shows no text that a language changes, so those pictures are taken once.
     if (language == SystemLanguage::English) ShowEveryFighterAtWork(run, album);
+    LobbyGuide(run, album).ShowAnEmptyBag();
     return album.Count();
 }
 

@@ -6,7 +6,9 @@
 #include "characters/obstacle_ray.h"
 #include "characters/panel/char_info_panel.h"
 #include "characters/panel/damage_text.h"
+#include "characters/weapons/grenade_pre_location.h"
 #include "core/object_pool_controller.h"
+#include "core/particle_controller.h"
 #include "match/bush_object.h"
 #include "match/character_spawn_controller.h"
 #include "match/game_scene.h"
@@ -133,6 +135,22 @@ bool ShowsHealingAndDamage() {
                    return !hit.isHealing && hit.lifeTime > 0.4f && AreApart(healing, hit);
                });
     });
+}
+
+bool IsEffectPlayingInView(std::string_view effect) {
+    const SceneObject& pool = ParticleController::Instance().Object();
+    return std::ranges::any_of(pool.FindAllInTree<Particle>(), [effect](const Particle* copy) {
+        return copy->Object().Name() == effect && copy->IsPlaying() &&
+               IsInClearView(copy->Object().Position());
+    });
+}
+
+const GrenadePreLocation* LandingMarkInView() {
+    const SceneObject& pool = ObjectPoolController::Instance()->Object();
+    for (const GrenadePreLocation* mark : pool.FindAllInTree<GrenadePreLocation>()) {
+        if (mark->isTimeflow && IsInClearView(mark->Position())) return mark;
+    }
+    return nullptr;
 }
 
 float BeyondTheZone() {

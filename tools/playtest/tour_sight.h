@@ -1,6 +1,7 @@
 // What the player sees of a match, for the tour to choose its moments by.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "platform/math.h"
@@ -8,6 +9,7 @@
 namespace thicket {
 
 class Character;
+class GrenadePreLocation;
 
 Character& ThePlayer();
 
@@ -28,6 +30,12 @@ int CrowdAroundThePlayer();
 
 // A healing has just been shown over a fighter in view, and the number of a hit is still plain to see.
 bool ShowsHealingAndDamage();
+
+// A copy of the effect of that name plays in clear view: "blast", say, or an area's "area_doori".
+bool IsEffectPlayingInView(std::string_view effect);
+
+// The mark where a throw in flight will land, in clear view; null when there is none.
+const GrenadePreLocation* LandingMarkInView();
 
 // How far the player stands outside the zone's rim; inside, less than 0.
 float BeyondTheZone();

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "characters/character.h"
+#include "characters/weapons/grenade_pre_location.h"
 #include "core/function.h"
 #include "core/global.h"
 #include "data/data_controller.h"
@@ -117,11 +118,37 @@ public:
     }
 
     // The poison's first bite comes a second after the throw has landed.
-    void Poison(const std::string& fighter) { ThrowAndShow("throw_" + fighter, IsPoisoned, 33); }
-    void Stun(const std::string& fighter) { ThrowAndShow("throw_" + fighter, &Character::IsStun, 3); }
+    void Poison(const std::string& fighter) { ThrowUntilMarked("throw_" + fighter, IsPoisoned, 33); }
+    void Stun(const std::string& fighter) { ThrowUntilMarked("throw_" + fighter, &Character::IsStun, 3); }
     // Once the throw's own burst has faded, the mark shows alone.
-    void Lock(const std::string& /*fighter*/) { ThrowAndShow("mark_lock", &Character::IsLock, 20); }
-    void Slow(const std::string& /*fighter*/) { ThrowAndShow("mark_slow", &Character::IsSlow, 24); }
+    void Lock(const std::string& /*fighter*/) { ThrowUntilMarked("mark_lock", &Character::IsLock, 20); }
+    void Slow(const std::string& /*fighter*/) { ThrowUntilMarked("mark_slow", &Character::IsSlow, 24); }
+
+    // Then a shell of his blasts where it meets a fighter or a wall.
+    void ShootChargedAndBlast(const std::string& fighter) {
+        ShootCharged(fighter);
+        StepUntil([] { return IsEffectPlayingInView("blast"); }, [this] { ShootAtAnEnemy(); }, "a blast",
+                  kWaitForAnEnemy);
+        _run.RunFrames(3);
+        _album.Take("blast_" + fighter);
+    }
+
+    // Then his throw, halfway through its flight over the mark that fills until it lands, and a beat of the
+    // drum that it leaves there.
+    void ShootTwiceAndDrum(const std::string& fighter) {
+        ShootTwice(fighter);
+        bool hasShownTheFlight = false;
+        const auto showTheFlight = [&] {
+            const GrenadePreLocation* mark = LandingMarkInView();
+            if (hasShownTheFlight || mark == nullptr) return;
+            _run.RunFor(mark->WaitTime / 2);
+            _album.Take("throw_flight");
+            hasShownTheFlight = true;
+        };
+        const std::string drum = "area_" + fighter;
+        ThrowAndShow(
+            "throw_" + fighter, [&] { return IsEffectPlayingInView(drum); }, 4, showTheFlight);
+    }
 
 private:
     static std::string SkillOf(const std::string& fighter) { return "skill_" + fighter; }
@@ -150,19 +177,39 @@ private:
         if (enemy == nullptr || _thumbs->StepToward(enemy->Position())) _run.RunFrames();
     }
 
+    // Goes after the enemies until one is within reach, and shoots at the nearest whenever the stick is
+    // ready.
+    void ShootAtAnEnemy() {
+        const Character* enemy = NearestEnemyInView(ThePlayer().gameData.WP1Range());
+        if (enemy == nullptr) return StepTowardAnEnemy();
+        _thumbs->Stand();
+        Thumbs::IsReady("StickA") ? Shoot(Flattened(enemy->Position() - ThePlayer().Position()))
+                                  : _run.RunFrames();
+    }
+
     // Goes after the enemies until one is within reach, and throws at the nearest whenever the stick is
-    // ready, until one in view has been marked so.
-    void ThrowAndShow(std::string_view moment, const std::function<bool(const Character&)>& isMarked,
-                      int framesLater) {
+    // ready, until the moment has come.
+    void ThrowAndShow(
+        std::string_view moment, const std::function<bool()>& hasCome, int framesLater,
+        const std::function<void()>& afterAThrow = [] {}) {
         const float reach = ThePlayer().gameData.WP2Range();
         const auto throwOrApproach = [&] {
             if (NearestEnemyInView(reach) == nullptr) return StepTowardAnEnemy();
             _thumbs->Stand();
-            Thumbs::IsReady("StickB") ? _run.Tap("StickB") : _run.RunFrames();
+            if (!Thumbs::IsReady("StickB")) return _run.RunFrames();
+            _run.Tap("StickB");
+            afterAThrow();
         };
-        StepUntil([&] { return IsAnyEnemyInView(isMarked); }, throwOrApproach, moment, kWaitForAnEnemy);
+        StepUntil(hasCome, throwOrApproach, moment, kWaitForAnEnemy);
         _run.RunFrames(framesLater);
         _album.Take(moment);
+    }
+
+    // Until an enemy in view has been marked so.
+    void ThrowUntilMarked(std::string_view moment, const std::function<bool(const Character&)>& isMarked,
+                          int framesLater) {
+        ThrowAndShow(
+            moment, [&] { return IsAnyEnemyInView(isMarked); }, framesLater);
     }
 
     std::optional<Thumbs> _thumbs;
@@ -180,13 +227,13 @@ const std::map<std::string_view, Moment> kMoments{
     {"wingky", &FighterGuide::GlowRed},
     {"zed", &FighterGuide::AimWedgeAndDash},
     {"bandi", &FighterGuide::RaiseShield},
-    {"doori", &FighterGuide::ShootTwice},
+    {"doori", &FighterGuide::ShootTwiceAndDrum},
     {"horbee", &FighterGuide::JumpBehindAnEnemy},
     {"kkomi", &FighterGuide::Poison},  // The four without a skill show their throw at work.
     {"lia", &FighterGuide::Lock},
     {"morpho", &FighterGuide::RaiseShield},
     {"nari", &FighterGuide::Slow},
-    {"rozi", &FighterGuide::ShootCharged},
+    {"rozi", &FighterGuide::ShootChargedAndBlast},
     {"ruby", &FighterGuide::ShootCharged},
     {"shasha", &FighterGuide::StrikeAPose},
     {"soose", &FighterGuide::Stun},
