@@ -141,6 +141,23 @@ TEST_F(Tables, ChestRollsWithinItsRangesFromTheAvailableRewardsByTheirWeights) {
     EXPECT_THROW(Data().OpenChest(ChestType::Epic), std::out_of_range);
 }
 
+// A legend reward is drawn only from all gear, never from the rare and epic, and a row of a kind of chest
+// that no code names is no chest's row: here the character chest's own row stands beside it.
+TEST_F(Tables, ChestDrawsAndChestRowsGoByTheirCodes) {
+    ReplaceAsset("Datas/BoxrewardDatas.csv",
+                 "Number,Class,Type,Appearance,Reward,Available\n"
+                 "1,None,Charcard,1,1002,1\n2,Legend,Item,99,2101,1\n3,Epic,Item,1,2109,1");
+    ReplaceAsset("Datas/BoxDatas.csv",
+                 "Number,Class,KeyCount,GemCount,Cardmin,Cardmax,ItemCount1,ItemCount2,Coinmin,Coinmax\n"
+                 "1,Golden,3,30,4,5,1,0,100,101\n2,Char,-1,40,15,25,0,3,0,0");
+    StartServices();
+
+    EXPECT_EQ(Data().GetChestRequireGem(ChestType::Char), 40);
+    std::set<std::vector<std::string>> draws;
+    for (int roll = 0; roll < 20; ++roll) draws.insert(Data().OpenChest(ChestType::Char).equipList);
+    EXPECT_THAT(draws, ElementsAre(ElementsAre("2109", "2109", "2109")));
+}
+
 TEST_F(Tables, BrokenCellStopsTheStartNamingItsPlaceAndLosesNoProgress) {
     StartServices();
     Player().SetNickName("Fox");
@@ -150,26 +167,26 @@ TEST_F(Tables, BrokenCellStopsTheStartNamingItsPlaceAndLosesNoProgress) {
     };
     const std::string before = saves();
 
-    const std::array<std::string, 5> cases[] = {
-        // Table, row, column, its new cell, and the key that the message names.
-        {"CharacterDatas", "1001", "HP", "many", "1001"},
-        {"CharacterDatas", "1003", "Number", "1002", "1002"},
-        {"ItemDatas", "2101", "OpNum03", "", "2101"},
-        {"ItemOptionDatas", "3001", "Power", "4%", "3001"},
-        {"CharcoinDatas", "Weapon", "7", "1.5", "Weapon"},
-        {"ItemexpDatas", "Epic", "7", "-1", "Epic"},
-        {"BoxDatas", "7002", "Class", "Normal", "7002"},
-        {"BoxrewardDatas", "6002", "Reward", "9999", "6002"},
-        {"BoxrewardDatas", "6102", "Reward", "9999", "6102"},
-        {"QuestDatas", "5101", "Count", "x", "5101"},
+    const std::array<std::string, 6> cases[] = {
+        // Table, row, column, its new cell, the key that the message names, and what it says is wrong.
+        {"CharacterDatas", "1001", "HP", "many", "1001", "\"many\" is not a whole number"},
+        {"CharacterDatas", "1003", "Number", "1002", "1002", "two rows have this key"},
+        {"ItemDatas", "2101", "OpNum03", "", "2101", "\"\" is not a whole number"},
+        {"ItemOptionDatas", "3001", "Power", "4%", "3001", "\"4%\" is not a number"},
+        {"CharcoinDatas", "Weapon", "7", "1.5", "Weapon", "\"1.5\" is not a whole number"},
+        {"ItemexpDatas", "Epic", "7", "-1", "Epic", "a level cannot need less than no experience"},
+        {"BoxDatas", "7002", "Class", "Normal", "7002", "two rows are for this kind of chest"},
+        {"BoxrewardDatas", "6002", "Reward", "9999", "6002", "CharacterDatas has no such fighter"},
+        {"BoxrewardDatas", "6102", "Reward", "9999", "6102", "ItemDatas has no such item"},
+        {"QuestDatas", "5101", "Count", "x", "5101", "\"x\" is not a whole number"},
     };
-    for (const auto& [table, key, column, cell, namedKey] : cases) {
+    for (const auto& [table, key, column, cell, namedKey, problem] : cases) {
         const std::string asset = Format("Datas/{}.csv", table);
         const std::string sound = Assets::Read(asset);
         SetCells(table, key, {{column, cell}});
         StartServices();
-        EXPECT_THAT(TakeFatalMessage(),
-                    HasSubstr(Format("{}, row \"{}\", column \"{}\"", table, namedKey, column)));
+        EXPECT_EQ(TakeFatalMessage(),
+                  Format("table {}, row \"{}\", column \"{}\": {}", table, namedKey, column, problem));
         EXPECT_EQ(saves(), before) << table;
         ReplaceAsset(asset, sound);
     }

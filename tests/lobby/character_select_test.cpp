@@ -322,7 +322,7 @@ TEST_F(CharacterSelect, EachStatGrowsWithItsOwnLevel) {
     SetCells("CharacterDatas", "1001",
              {{"HP", "800"},
               {"HPLvUp", "20"},
-              {"WP1Damage", "40"},
+              {"WP1Damage", "42.75"},
               {"WP1DamageUpgrade", "2.5"},
               {"WP2Damage", "9"},
               {"WP2DamageUpgrade", "1.5"}});
@@ -333,10 +333,11 @@ TEST_F(CharacterSelect, EachStatGrowsWithItsOwnLevel) {
     Player().LevelUpCurrnetCharacterWeapon(EquipType::WEAPON2);
     Equip(EquipType::ACCESSARY, 10);  // 12% more damage, and one more shot.
     Open();
-    // Level 3: 800 + 20 x 2. Main weapon at 4: 40 + 2.5 x 3 = 47.5, of which 12% is 5.7. Throw at 2: 9 + 1.5.
+    // Level 3: 800 + 20 x 2. Main weapon at 4: 42.75 + 2.5 x 3 = 50.25, of which 12% is 6.03, shown as 6.
+    // Throw at 2: 9 + 1.5.
     EXPECT_EQ(TextOf("FighterLevel"), "3");
     EXPECT_EQ(TextOf("Health/Value"), "840(" + Green("+ 0") + ")");
-    EXPECT_EQ(TextOf("Damage/Value"), "47.5(" + Green("+ 5") + " / " + Green("x 4") + ")\n10.5");
+    EXPECT_EQ(TextOf("Damage/Value"), "50.25(" + Green("+ 6") + " / " + Green("x 4") + ")\n10.5");
 }
 
 TEST_F(CharacterSelect, CardHandlersUnlockCountAndClearAndSaveEachTime) {

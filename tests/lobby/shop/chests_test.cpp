@@ -17,8 +17,9 @@ using testing::Ge;
 using testing::Le;
 using testing::SizeIs;
 
-// Every chest holds cards of Baba, and the epic one is not for sale. The normal one's first two items come
-// from all gear, almost surely the common helmet, and its third from the rare and epic gear, the rare one.
+// Every chest holds cards of Baba, and the epic one is not for sale. The normal one gives fewer cards than
+// the three that Baba's next level needs. Its first two items come from all gear, almost surely the common
+// helmet, and its third from the rare and epic gear, the rare one.
 class Chests : public ShopTest {
 protected:
     void SetUp() override {
@@ -34,7 +35,7 @@ protected:
                      "1,None,Charcard,1,1003,1\n"
                      "2,Rare,Item,1,2107,1\n"
                      "3,Normal,Item,1000,2101,1");
-        SetCells("CharexpData", "Cards", {{"1", "2"}});
+        SetCells("CharexpData", "Cards", {{"1", "3"}});
         Restart();
     }
 
@@ -87,10 +88,10 @@ TEST_F(Chests, TapRevealsTheTilesAndTheNextChestShowsOnlyItsOwn) {
     EXPECT_THAT(coins, AllOf(Ge(120), Le(125)));
     const int cards = Given("CardTile");
     EXPECT_THAT(cards, AllOf(Ge(1), Le(2)));
-    EXPECT_EQ(TextOf("CardTile/Progress"), Format("{}/2", cards));
+    EXPECT_EQ(TextOf("CardTile/Progress"), Format("{}/3", cards));
     EXPECT_EQ(TextOf("CardTile/FighterLevel"), "1");
     EXPECT_EQ(CountLogged("Invalid ID : 1003"), 1);
-    EXPECT_FLOAT_EQ(Element("CardTile/Fill").Get<Image>().fillAmount, static_cast<float>(cards) / 2);
+    EXPECT_FLOAT_EQ(Element("CardTile/Fill").Get<Image>().fillAmount, static_cast<float>(cards) / 3);
     std::vector<std::string> frames;
     for (const auto& tile : Element("ChestReward/Rewards").Children()) {
         if (tile->Name() == "ItemTile")
@@ -107,7 +108,7 @@ TEST_F(Chests, TapRevealsTheTilesAndTheNextChestShowsOnlyItsOwn) {
     EXPECT_EQ(TileCount(), 1U);
     const int more = Given("CardTile");
     EXPECT_THAT(more, AllOf(Ge(3), Le(6)));
-    EXPECT_EQ(TextOf("CardTile/Progress"), Format("{}/2", cards + more));
+    EXPECT_EQ(TextOf("CardTile/Progress"), Format("{}/3", cards + more));
     RunFor(2);
     EXPECT_EQ(CurrentScene(), SceneIndex::MainMenu);
 }

@@ -1,3 +1,5 @@
+#include <SDL2/SDL_mixer.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -12,7 +14,11 @@
 namespace thicket {
 namespace {
 
+using testing::AllOf;
 using testing::FieldsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+using testing::ThrowsMessage;
 
 constexpr std::size_t kSamplesPerSecond = 2 * 44100;
 
@@ -41,9 +47,14 @@ TEST_F(Audio, PlacedSoundFadesWithDistanceAndLeansToItsSide) {
     shot.isPlaced = true;
     shot.SetPosition({100, 0, 3});
     EXPECT_THAT(shot.Levels(), FieldsAre(1, 1));
-    shot.SetPosition({110, 0, 0});
-    EXPECT_LT(shot.Levels().right, 0.6f);
-    EXPECT_LT(shot.Levels().left, shot.Levels().right);
+    for (const float side : {10.0f, -10.0f}) {
+        SCOPED_TRACE(side);
+        shot.SetPosition({100 + side, 0, 0});
+        const StereoLevels levels = shot.Levels();
+        const float nearEar = side > 0 ? levels.right : levels.left;
+        EXPECT_LT(nearEar, 0.6f);
+        EXPECT_LT(side > 0 ? levels.left : levels.right, nearEar);
+    }
     shot.SetPosition({100, 0, 21});
     EXPECT_THAT(shot.Levels(), FieldsAre(0, 0));
 }
@@ -60,8 +71,14 @@ TEST_F(Audio, MissingOrCutClipIsFatal) {
     ReplaceAsset("sounds/Bolt.wav", whole.substr(0, whole.size() / 2));
     ReplaceAsset("sounds/MainHit.wav", whole.substr(0, 14));
     Restart();
-    for (const char* name : {"Bolt", "MainHit", "Polka"}) {
-        EXPECT_THROW(AudioClip::Load(name), FatalError) << name;
+    const std::pair<const char*, const char*> cases[] = {
+        {"Bolt", "malformed asset sounds/Bolt.wav: it is not a whole WAV file"},
+        {"MainHit", "malformed asset sounds/MainHit.wav: it is not a whole WAV file"},
+        {"Polka", "missing asset sounds/Polka.wav"},
+    };
+    for (const auto& [name, message] : cases) {
+        const std::string clip = name;
+        EXPECT_THAT([&clip] { AudioClip::Load(clip); }, ThrowsMessage<FatalError>(message)) << name;
     }
 }
 
@@ -127,11 +144,18 @@ private:
 
 // A long clip is streamed, while a short one plays from memory on a channel.
 TEST_F(RecordedAudio, MusicAndLoopedEffectsAreHeardUntilTheyAreMutedOrStopped) {
-    for (const char* clip : {"SomethingBGM", "Bolt", "Enjoy It"}) {
+    const std::pair<const char*, bool> cases[] = {
+        // The clip, and whether it is streamed.
+        {"SomethingBGM", true},
+        {"Bolt", false},
+        {"Enjoy It", true},
+    };
+    for (const auto& [clip, isStreamed] : cases) {
         SCOPED_TRACE(clip);
         AudioSource& sound = Play(clip);
         sound.loop = true;
         EXPECT_GT(PeakOfMix(0, 0.5f), 0.1f);
+        EXPECT_EQ(Mix_PlayingMusic() != 0, isStreamed);
         sound.mute = true;
         EXPECT_EQ(PeakOfMix(0.1f, 0.2f), 0);
         sound.mute = false;
@@ -166,6 +190,19 @@ TEST_F(RecordedAudio, CrowdedFightIsLouderThanOneShotAndDoesNotClip) {
     EXPECT_NEAR(PeakOfMix(0, 0.3f), 0.4f, 0.2f);
     for (int i = 0; i < 30; ++i) Play("GrenadeBomb");
     EXPECT_NEAR(PeakOfMix(0, 0.4f), 0.85f, 0.1f);
+}
+
+// A clip whose samples are in a form that the device does not know stops the game with the device's reason.
+TEST_F(RecordedAudio, ClipOfAnUnknownSampleFormatIsFatal) {
+    constexpr std::size_t kFormatTag = 20;
+    std::string wav = Assets::Read("sounds/Bolt.wav");
+    wav.replace(kFormatTag, 2, "\x34\x12");
+    ReplaceAsset("sounds/Bolt.wav", wav);
+    Restart();
+    Play("Bolt");
+    device.Update();
+    EXPECT_THAT(TakeFatalMessage(),
+                AllOf(StartsWith("malformed asset sounds/Bolt.wav: "), HasSubstr("0x1234")));
 }
 
 TEST_F(RecordedAudio, WithoutADeviceTheGamePlaysOn) {

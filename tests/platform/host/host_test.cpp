@@ -19,6 +19,7 @@ TEST(Host, TellsTheLanguageOfTheSystem) {
         {"zh_CN", SystemLanguage::ChineseSimplified},
         {"zh", SystemLanguage::Chinese},
         {"fr_FR", SystemLanguage::Other},
+        {"", SystemLanguage::English},  // The system names no language.
     };
     for (const auto& [locale, language] : cases) {
         SDL_SetHint(SDL_HINT_PREFERRED_LOCALES, locale);

@@ -31,12 +31,15 @@ TEST_F(MainLoop, ShowsEveryFrameInTheWindowAtTheTargetRate) {
     const TenFrames& run = SceneObject::Create("Run").Add<TenFrames>();
     Time::SetTargetFrameRate(20);
 
+    const double gameStart = Time::Now();
     const auto start = std::chrono::steady_clock::now();
     RunInWindow(*engine, window);
     const std::chrono::duration<float> took = std::chrono::steady_clock::now() - start;
 
     EXPECT_GE(took.count(), 0.45f) << "the tenth frame is due 9 / 20 s after the first";
     EXPECT_GE(run.firstDelta, 0.05f) << "the first frame is as long as a frame is meant to be";
+    EXPECT_LE(Time::Now() - gameStart, took.count() + run.firstDelta + 0.01f)
+        << "the game's clock goes no faster than the wall's";
     std::array<GLubyte, 4> pixel{};
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());

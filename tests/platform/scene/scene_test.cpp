@@ -243,6 +243,21 @@ TEST_F(Scene, WaitsEndAtTheirPlaceInTheFrame) {
     EXPECT_FLOAT_EQ(Time::Delta(), 0.1f);
 }
 
+struct PhysicsSteps final : Component {
+    void OnPhysicsStep() override { ++count; }
+
+    int count = 0;
+};
+
+// The physics is owed only the tenth of a second that the frame counts for, however long it took.
+TEST_F(Scene, LongFrameRunsThePhysicsStepsOfATenthOfASecond) {
+    const PhysicsSteps& physics = SceneObject::Create("Body").Add<PhysicsSteps>();
+    RunFrames();
+    const int before = physics.count;
+    engine->Frame(5);
+    EXPECT_EQ(physics.count - before, 5);
+}
+
 TEST_F(Scene, ChildFollowsItsParentAndKeepsItsPlaceWhenMoved) {
     auto& parent = SceneObject::Create("Parent");
     auto& child = parent.AddChild("Child", {0, 0, 1});
