@@ -150,6 +150,20 @@ TEST_F(ItemUpgrade, TheHintForNoSparesComesBackOnceTheLastOneIsFed) {
     EXPECT_TRUE(Find("NoSpares"));
 }
 
+// The bag forgets the tiles of the items fed, so that its last item can still be discarded.
+TEST_F(ItemUpgrade, TheItemFedWithTheLastSpareCanBeDiscardedToEmptyTheBag) {
+    Player().GetGold(50);
+    const EquipData target = Give(HELMET, 1);
+    OpenUpgrade(target, {Give(ARMOR, 1)});
+    Upgrade();
+    Tap("UpgradePopup/Close");
+    EXPECT_THAT(SpriteKeysIn("Inventory"), ElementsAre("helmet01"));
+    Tap(TileOf(target));
+    Tap("Remove");
+    EXPECT_THAT(SpriteKeysIn("Inventory"), IsEmpty());
+    EXPECT_TRUE(Find("NoGear"));
+}
+
 TEST_F(ItemUpgrade, TheSpareLeftAfterAFeedingIsFedNext) {
     Player().GetGold(100);
     const EquipData target = Give(HELMET, 1);
