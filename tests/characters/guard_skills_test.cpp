@@ -226,6 +226,18 @@ TEST_F(GuardSkills, ShashaHoldsStillUntilHerPoseIsOverOrCutShort) {
     EXPECT_THAT(InFlight(), SizeIs(1));
 }
 
+TEST_F(GuardSkills, ShashaHoldsHerWholePoseAlsoAfterAShot) {
+    Character& shasha = Player("Shasha");
+    shasha.QuickShoot(kRight);
+    RunFor(0.5f);  // The shot's animation is over.
+    shasha.Skill();
+    RunFor(0.5f);
+    EXPECT_TRUE(shasha.animator->IsPlaying("Skill"));
+    EXPECT_FALSE(SkillButtonIsCooling());
+    Walk(shasha, kForward, 0.1f);
+    EXPECT_EQ(shasha.Position(), kZero);
+}
+
 TEST_F(GuardSkills, ShashaPosesTheWaySheLastWalkedNotTheWayAStunKeptHerFromWalking) {
     Character& shasha = Player("Shasha");
     Afflict(shasha, BuffType::STUN, 0.2f);

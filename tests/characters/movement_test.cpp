@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "characters/panel/char_info_panel.h"
 #include "core/particle.h"
 #include "fight.h"
@@ -102,8 +104,14 @@ TEST_F(Movement, AStunStopsEverythingAndALockOnlyWalking) {
     EXPECT_EQ(player.Position(), kZero);
     EXPECT_TRUE(player._lockEffectObject->IsActive());
     player.QuickShoot(kRight);
-    ASSERT_THAT(InFlight(), SizeIs(1));
-    EXPECT_THAT(InFlight()[0]->Object().Forward(), IsNear(kRight, 0.01f));
+    player.QuickThrow(kRight * 3.0f);
+    ASSERT_THAT(InFlight(), SizeIs(2)) << "a shot and a throw";
+    EXPECT_EQ(std::ranges::count_if(InFlight(), &DefaultBullet::isGrenade), 1);
+    for (const DefaultBullet* flying : InFlight()) {
+        if (!flying->isGrenade) {
+            EXPECT_THAT(flying->Object().Forward(), IsNear(kRight, 0.01f));
+        }
+    }
 }
 
 TEST_F(Movement, AKnockBackIsShortAndIgnoresASecondOne) {

@@ -648,6 +648,37 @@ TEST_F(Enemies, EnemyTakesAimAtSomeoneUpToTwoBeyondItsReachBetweenShots) {
     }
 }
 
+// It shoots 4 far and throws 6 far, both at once as the player comes in sight 3 off; then the player stands
+// 7.5 off, beyond the reach of both and within two of the throw's. The shot reloads in 1.05 s, and from then
+// on the throw is next: the enemy aims it once the throw has reloaded for longer than the shot takes.
+TEST_F(Enemies, EnemyAimsItsThrowOnceItHasReloadedForLongerThanItsShotTakes) {
+    struct Aim {
+        const char* why;
+        float throwReload;
+        bool aims;
+    };
+    const Aim aims[] = {{"reloading with the shot", 1.05f, true}, {"reloaded in 0.5 s", 0.5f, false}};
+    for (const auto& [why, throwReload, isAiming] : aims) {
+        Restart();
+        Character& player = SpawnPlayer("Als", Sturdy);
+        const Character& enemy = SpawnEnemy("Ari", {3, 0, 0}, [throwReload](CharacterData& row) {
+            Sentry(row);
+            row.wp1Range = 4;
+            row.wp1Reload = 1.05f;
+            row.wp2Range = 6;
+            row.wp2Reload = throwReload;
+            row.wp2Damage = 0;
+        });
+        MindOf(enemy).SetEnabled(true);
+        RunFrames(kFramesToATick);
+        ASSERT_THAT(InFlight(), testing::SizeIs(2)) << why << ": a shot and a throw";
+        player.SetPosition({-4.5f, 0, 0});
+        RunFor(1.5f);
+        EXPECT_EQ(Distance(enemy._attackRangeVector, Vector3(-7.5f, 0, 0)) < 0.001f, isAiming) << why;
+        EXPECT_EQ(enemy.currentAttackInput == AttackInputType::AIM, isAiming) << why;
+    }
+}
+
 TEST_F(Enemies, EnemiesFightEachOther) {
     SpawnUnseenPlayer().SetPosition({-15, 0, -15});
     const Character& first = *Unleash({3, 0, 0}).character;
