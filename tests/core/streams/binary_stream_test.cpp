@@ -151,6 +151,7 @@ TEST(SaveReader, MakesOnlyTheRecordThatWasAskedFor) {
         {"another type", Class(2, "Note", {"version", "text"}, Bytes({0, 0, 8, 8})) + Int(3) + Int(4)},
         {"an unknown type", Class(2, "Note", {"version", "text"}, Bytes({0, 9, 8})) + Int(3) + text},
         {"no object", TextRecord(2, "hi")},
+        {"a null for a number", Class(2, "Note", {"version", "text"}, Bytes({2, 1})) + Bytes({10}) + text},
     };
     for (const auto& [name, records] : cases) {
         EXPECT_FALSE(BinaryStream::Deserialize<Note>(Stream(records))) << name;
@@ -243,16 +244,35 @@ TEST(SaveReader, TakesTreesUpToItsLimitsAndNoFurther) {
     }
 }
 
-TEST(SaveReader, TakesDatesUpToTheEndOfTheYear9999) {
+// The kind of a date does not move it: the game keeps local times, and reads each date by its ticks.
+TEST(SaveReader, TakesDatesOfEveryKindUpToTheEndOfTheYear9999) {
     constexpr std::int64_t kLastTick = 3'155'378'975'999'999'999;
-    const auto stampAt = [](std::int64_t ticks) {
-        const std::uint64_t local = static_cast<std::uint64_t>(ticks) | std::uint64_t{2} << 62;
+    const auto stampAt = [](std::int64_t ticks, std::uint64_t kind) {
+        const std::uint64_t bits = static_cast<std::uint64_t>(ticks) | kind << 62;
         return BinaryStream::Deserialize<Stamp>(Stream(Class(2, "Stamp", {"at"}, Bytes({0, 13})) +
-                                                       Int(static_cast<std::int32_t>(local)) +
-                                                       Int(static_cast<std::int32_t>(local >> 32))));
+                                                       Int(static_cast<std::int32_t>(bits)) +
+                                                       Int(static_cast<std::int32_t>(bits >> 32))));
     };
-    EXPECT_EQ(stampAt(kLastTick).value().at.ticks, kLastTick);
-    EXPECT_FALSE(stampAt(kLastTick + 1));
+    // Unspecified, universal, local, and local in an hour that the clock went through twice.
+    for (const std::uint64_t kind : {0, 1, 2, 3}) {
+        EXPECT_EQ(stampAt(kLastTick, kind).value().at.ticks, kLastTick) << kind;
+        EXPECT_EQ(stampAt(1, kind).value().at.ticks, 1) << kind;
+        EXPECT_FALSE(stampAt(kLastTick + 1, kind)) << kind;
+    }
+}
+
+TEST(SaveReader, ReadsArraysOfBoolsAndOfWholeNumbersOnly) {
+    EXPECT_EQ(Nrbf::Read(Stream(Array(15, 2, 2) + Bytes({1, 1, 0}))).kind, Nrbf::Kind::BoolArray);
+    EXPECT_EQ(Nrbf::Read(Stream(Array(15, 2, 1) + Bytes({8}) + Int(-4))).kind, Nrbf::Kind::Int32Array);
+    const std::pair<const char*, std::string> cases[] = {
+        {"an empty array of bytes", Array(15, 2, 0) + Bytes({2})},
+        {"an empty array of doubles", Array(15, 2, 0) + Bytes({6})},
+        {"an empty array of dates", Array(15, 2, 0) + Bytes({13})},
+        {"an array of a date", Array(15, 2, 1) + Bytes({13}) + Int(1) + Int(0)},
+    };
+    for (const auto& [name, records] : cases) {
+        EXPECT_THROW(Nrbf::Read(Stream(records)), Nrbf::Malformed) << name;
+    }
 }
 
 }  // namespace

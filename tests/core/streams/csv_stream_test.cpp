@@ -115,20 +115,26 @@ TEST(CSVStream, SurvivesLinesOfAMegabyte) {
                 ThrowsMessage<FatalError>(testing::SizeIs(testing::Lt(200))));
 }
 
-TEST(CSVStream, ErrorsNameTableRowAndColumn) {
-    const auto fails = [](const char* column) {
-        return ThrowsMessage<FatalError>(HasSubstr(Format("table Pets, row \"7\", column \"{}\"", column)));
+TEST(CSVStream, ErrorsNameTableRowColumnAndWhatIsWrong) {
+    const auto fails = [](const char* column, const std::string& problem) {
+        return ThrowsMessage<FatalError>(
+            HasSubstr(Format("table Pets, row \"7\", column \"{}\": {}", column, problem)));
     };
-    EXPECT_THAT([] { Parse("Id,Age\n7,1\n7,2"); }, fails("Id"));
-    EXPECT_THAT([] { Parse("Id,Age, Age\n6,1\n7,1,2"); }, fails("Age"));
-    EXPECT_THAT([] { Parse("Id,Age, Age\n7,1\n7,1,2"); }, fails("Age"));  // The columns come first.
-    EXPECT_THAT([] { Parse("Id,Age\n7").At("7").Text("Age"); }, fails("Age"));
-    EXPECT_THAT([] { Parse("Id,Age\n7,1").At("7").Text("Size"); }, fails("Size"));
+    EXPECT_THAT([] { Parse("Id,Age\n7,1\n7,2"); }, fails("Id", "two rows have this key"));
+    EXPECT_THAT([] { Parse("Id,Age, Age\n6,1\n7,1,2"); }, fails("Age", "two columns have this name"));
+    // The columns come first.
+    EXPECT_THAT([] { Parse("Id,Age, Age\n7,1\n7,1,2"); }, fails("Age", "two columns have this name"));
+    EXPECT_THAT([] { Parse("Id,Age\n7").At("7").Text("Age"); }, fails("Age", "the cell is missing"));
+    EXPECT_THAT([] { Parse("Id,Age\n7,1").At("7").Text("Size"); }, fails("Size", "the cell is missing"));
     for (const std::string cell : {"", "x", "1.5", "1 2", "+-1", "2147483648"}) {
-        EXPECT_THAT([&] { Parse("Id,Age\n7," + cell).At("7").Int("Age"); }, fails("Age")) << cell;
+        EXPECT_THAT([&] { Parse("Id,Age\n7," + cell).At("7").Int("Age"); },
+                    fails("Age", Format("\"{}\" is not a whole number", cell)))
+            << cell;
     }
     for (const std::string cell : {"", "1.5m", "nan", "inf", "1e99"}) {
-        EXPECT_THAT([&] { Parse("Id,Age\n7," + cell).At("7").Float("Age"); }, fails("Age")) << cell;
+        EXPECT_THAT([&] { Parse("Id,Age\n7," + cell).At("7").Float("Age"); },
+                    fails("Age", Format("\"{}\" is not a number", cell)))
+            << cell;
     }
 }
 
