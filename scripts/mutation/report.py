@@ -68,6 +68,10 @@ def report(chosen: list[Fault], every: list[Fault], fates: Fates, accepted: Acce
         print("\naccepted list, the tried faults that each entry covers:")
         for entry, count in counted:
             print(f"{count:>8}  {entry.where}  {entry.written}")
+    survived = accepted.counts(files, every, lambda fault: (fates.get(fault) or ("untried",))[0] == "survived")
+    for (entry, tried), (_, explained) in zip(counted, survived):
+        if tried and not explained:
+            print(f"accepted list {entry.where}: {entry.written} explains no survivor")
     for entry in accepted.stale(files, every, every_kind):
         print(f"accepted list {entry.where}: {entry.written} matches no line")
     print(f"\n{len(survivors)} survivors not on the accepted list")
