@@ -27,5 +27,14 @@ TEST(Whole, NumbersAreRoundedWithinTheRangeAndNotANumberIsNothing) {
     }
 }
 
+TEST(Turn, AnAxisTooShortToPointAnywhereTurnsNothing) {
+    const Vector3 axes[] = {{}, {1e-6f, 0, 0}, {0, -3e-6f, 4e-6f}};
+    for (const Vector3& axis : axes) {
+        EXPECT_EQ(AngleAxis(90, axis), Quaternion()) << axis.x << " " << axis.y << " " << axis.z;
+    }
+    const Vector3 turned = AngleAxis(90, {0, 5, 0}) * kForward;
+    EXPECT_NEAR(Distance(turned, kRight), 0, 1e-6f);
+}
+
 }  // namespace
 }  // namespace thicket

@@ -8,6 +8,26 @@
 namespace thicket {
 namespace {
 
+// The offscreen driver knows no touch devices, so this program answers SDL's question about them itself.
+constexpr SDL_TouchID kScreen = 1;
+constexpr SDL_TouchID kAbsolutePad = 2;  // Tells where on it the finger is.
+constexpr SDL_TouchID kRelativePad = 3;  // Only moves the pointer.
+
+}  // namespace
+}  // namespace thicket
+
+extern "C" SDL_TouchDeviceType SDL_GetTouchDeviceType(SDL_TouchID touchID) {
+    switch (touchID) {
+        case thicket::kScreen: return SDL_TOUCH_DEVICE_DIRECT;
+        case thicket::kAbsolutePad: return SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE;
+        case thicket::kRelativePad: return SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
+        default: return SDL_TOUCH_DEVICE_INVALID;
+    }
+}
+
+namespace thicket {
+namespace {
+
 // The offscreen window is 320x240, so the screen is 960 units wide.
 class Events : public EngineTest {
 protected:
@@ -17,13 +37,17 @@ protected:
         RunFrames();
     }
 
-    static SDL_Event Finger(SDL_EventType type, SDL_FingerID finger, float x, float y) {
-        return {.tfinger = {.type = type, .touchId = 1, .fingerId = finger, .x = x, .y = y}};
+    static SDL_Event Finger(SDL_EventType type, SDL_FingerID finger, float x, float y,
+                            SDL_TouchID device = kScreen) {
+        return {.tfinger = {.type = type, .touchId = device, .fingerId = finger, .x = x, .y = y}};
     }
 
-    static SDL_Event Click(int x, int y, Uint32 mouse = 0) {
-        return {.button = {
-                    .type = SDL_MOUSEBUTTONDOWN, .which = mouse, .button = SDL_BUTTON_LEFT, .x = x, .y = y}};
+    static SDL_Event Click(int x, int y, Uint32 mouse = 0, SDL_EventType type = SDL_MOUSEBUTTONDOWN) {
+        return {.button = {.type = type, .which = mouse, .button = SDL_BUTTON_LEFT, .x = x, .y = y}};
+    }
+
+    static SDL_Event MouseMove(int x, int y) {
+        return {.motion = {.type = SDL_MOUSEMOTION, .state = SDL_BUTTON_LMASK, .x = x, .y = y}};
     }
 
     static SDL_Event KeyDown(SDL_Scancode place) { return {.key = {.type = SDL_KEYDOWN, .keysym = {place}}}; }
@@ -44,6 +68,41 @@ TEST_F(Events, FingersAndTheMouseAreEachOneTouch) {
     EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Ended);
     EXPECT_EQ(Input::Touches()[1].delta, Vector2(-480, 0));
     EXPECT_EQ(Input::Touches()[2].phase, TouchPhase::Stationary);
+}
+
+TEST_F(Events, OnlyAFingerOnTheScreenTouchesIt) {
+    // Each finger is numbered like another device, so that asking about the one for the other shows.
+    const struct {
+        SDL_TouchID device;
+        SDL_FingerID finger;
+        bool touches;
+    } cases[] = {
+        {kScreen, kRelativePad, true},
+        {kAbsolutePad, 0, false},
+        {kRelativePad, kScreen, false},
+        {SDL_MOUSE_TOUCHID, 0, false},  // The mouse, passed on as a finger.
+    };
+    for (const auto& [device, finger, touches] : cases) {
+        Deliver({Finger(SDL_FINGERDOWN, finger, 0.5f, 0.5f, device)});
+        EXPECT_EQ(Input::Touches().size(), touches ? 1U : 0U) << "a finger on " << device;
+        Deliver({Finger(SDL_FINGERUP, finger, 0.5f, 0.5f, device)});
+        RunFrames();
+    }
+}
+
+TEST_F(Events, TheMouseDragsLikeAFingerAndItsWheelTurnsWhereItPoints) {
+    Deliver({Click(40, 60)});
+    Deliver({MouseMove(100, 30)});
+    ASSERT_EQ(Input::Touches().size(), 1U);
+    EXPECT_EQ(Input::Touches()[0].position, Vector2(300, 630));
+    EXPECT_EQ(Input::Touches()[0].delta, Vector2(180, 90));
+
+    Deliver({{.wheel = {.type = SDL_MOUSEWHEEL, .preciseX = -1, .preciseY = 2.5f}}});
+    EXPECT_EQ(Input::Wheel().position, Vector2(300, 630));
+    EXPECT_EQ(Input::Wheel().notches, Vector2(-1, 2.5f));
+
+    Deliver({Click(100, 30, 0, SDL_MOUSEBUTTONUP)});
+    EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Ended);
 }
 
 TEST_F(Events, LosingTheFocusLetsGoOfEverythingAndClosingQuits) {

@@ -87,6 +87,17 @@ TEST_F(Pointers, NoClickComesFromSlidingOffLosingFocusOrACoveredOrDisabledButton
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Pointers, AFingerLostWithTheFocusLetsGoWhereItLastWas) {
+    const Stick& stick = AddBox(canvas, {200, 200}).Add<Stick>();
+    InputFeed::FingerDown(1, {200, 200});
+    RunFrames();
+    InputFeed::FingerMove(1, {230, 210});
+    RunFrames();
+    InputFeed::ReleaseAll();
+    RunFrames();
+    EXPECT_THAT(stick.events, ElementsAre("down 200 200", "drag 230 210", "up 230 210"));
+}
+
 TEST_F(Pointers, AHandlerMayThrowAndAnElementMayVanishUnderTheFinger) {
     AddCountingButton(canvas, {100, 100}).onPress.Add([] { throw std::runtime_error("broken"); });
     Tap({100, 100});
