@@ -1,5 +1,6 @@
 // How rows become records, and what a broken table does to the start.
 #include <set>
+#include <sstream>
 
 #include "core/streams/csv_stream.h"
 #include "platform/storage/assets.h"
@@ -207,10 +208,10 @@ TEST_F(Tables, ALevelMayNeedNoExperience) {
     EXPECT_EQ(Data().GetItemLevelupArgs(ItemClass::Magic, 29).needExp, 0);
 }
 
+// The coin table says which grades have levels; the experience tables may run on past its last grade.
 TEST_F(Tables, ItemLevelTablesMayStopBeforeTheGradesThatTheCatalogueLacks) {
-    for (const char* table : {"ItemcoinDatas", "ItemexpDatas", "ItemexprewardDatas"}) {
-        KeepRows(table, "Lv", {"Normal", "Magic"});
-    }
+    KeepRows("ItemcoinDatas", "Lv", {"Normal", "Magic"});
+    KeepRows("ItemexprewardDatas", "Lv", {"Normal", "Magic", "Rare"});
     SetCells("ItemexprewardDatas", "Magic", {{"29", "71"}, {"30", "72"}});
     StartServices();
     EXPECT_THAT(TakeFatalMessage(), HasSubstr("ItemDatas, row \"2107\", column \"Class\""));
@@ -221,20 +222,30 @@ TEST_F(Tables, ItemLevelTablesMayStopBeforeTheGradesThatTheCatalogueLacks) {
     EXPECT_TRUE(Data().AreTablesLoaded());
     EXPECT_EQ(Data().GetItemLevelupArgs(ItemClass::Magic, 29).returnExp, 71);
     EXPECT_THAT(Data().GetItemLevelupArgs(ItemClass::Magic, 30), FieldsAre(-1, -1, 72));
-    EXPECT_THROW(Data().GetItemLevelupArgs(ItemClass::Rare, 1), std::out_of_range);
+    EXPECT_THROW(Data().GetItemLevelupArgs(ItemClass::Epic, 1), std::out_of_range);
 }
 
-TEST_F(Tables, MissingLevelStepStopsTheStart) {
-    const std::pair<const char*, const char*> cases[] = {
-        // The table's content, and the column that the message names.
-        {"Lv,1,2,4\nCards,2,3,5", "3"},
-        {"Lv,2,3\nCards,3,5", "1"},
+// Only the coin table's header says how many steps the item tables hold, so a step too many is refused there.
+TEST_F(Tables, LevelStepMissingOrTooManyStopsTheStart) {
+    std::istringstream coins(Assets::Read("Datas/ItemcoinDatas.csv"));
+    std::string coinsWithAStepTooMany;
+    for (std::string line; std::getline(coins, line);) {
+        coinsWithAStepTooMany += coinsWithAStepTooMany.empty() ? line + ",30" : "\n" + line + ",340";
+    }
+    const std::array<std::string, 5> cases[] = {
+        // The table, its content, and the row, column and problem that the message names.
+        {"CharexpData", "Lv,1,2,4\nCards,2,3,5", "Cards", "3", "a level step is missing"},
+        {"CharexpData", "Lv,2,3\nCards,3,5", "Cards", "1", "a level step is missing"},
+        {"ItemcoinDatas", coinsWithAStepTooMany, "Normal", "30", "there are more steps than levels"},
     };
-    for (const auto& [content, column] : cases) {
-        ReplaceAsset("Datas/CharexpData.csv", content);
+    for (const auto& [table, content, row, column, problem] : cases) {
+        const std::string asset = Format("Datas/{}.csv", table);
+        const std::string sound = Assets::Read(asset);
+        ReplaceAsset(asset, content);
         StartServices();
-        EXPECT_THAT(TakeFatalMessage(),
-                    HasSubstr(Format("CharexpData, row \"Cards\", column \"{}\"", column)));
+        EXPECT_EQ(TakeFatalMessage(),
+                  Format("table {}, row \"{}\", column \"{}\": {}", table, row, column, problem));
+        ReplaceAsset(asset, sound);
     }
 }
 
