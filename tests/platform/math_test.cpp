@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace thicket {
 namespace {
@@ -34,6 +35,19 @@ TEST(Turn, AnAxisTooShortToPointAnywhereTurnsNothing) {
     }
     const Vector3 turned = AngleAxis(90, {0, 5, 0}) * kForward;
     EXPECT_NEAR(Distance(turned, kRight), 0, 1e-6f);
+}
+
+TEST(Area, ARectHoldsEachOfItsEdgesAndNothingBeyondThem) {
+    const Rect rect{{-2, 1}, {3, 5}};
+    // A point on each edge and corner, and one a hair beyond it.
+    const std::pair<Vector2, Vector2> cases[] = {
+        {{-2, 3}, {-2.01f, 3}}, {{3, 3}, {3.01f, 3}},   {{0, 1}, {0, 0.99f}},
+        {{0, 5}, {0, 5.01f}},   {{-2, 1}, {-2.01f, 1}}, {{3, 5}, {3, 5.01f}},
+    };
+    for (const auto& [edge, beyond] : cases) {
+        EXPECT_TRUE(rect.Contains(edge)) << edge.x << " " << edge.y;
+        EXPECT_FALSE(rect.Contains(beyond)) << beyond.x << " " << beyond.y;
+    }
 }
 
 }  // namespace
