@@ -1,4 +1,5 @@
 // The options, the daily shop and the daily quests across runs and days.
+#include <filesystem>
 #include <set>
 
 #include "core/streams/binary_stream.h"
@@ -137,9 +138,25 @@ TEST_F(Days, DrawTwoQuestsOfTheFirstGroupAndOneOfEachOther) {
 using Options = DataTest;
 
 TEST_F(Options, StartInTheDevicesLanguageOrElseEnglishAndThenStay) {
-    setup.language = SystemLanguage::Other;
-    StartServices();
-    EXPECT_EQ(Data().Option().Language, SystemLanguage::English);
+    const std::pair<SystemLanguage, SystemLanguage> starts[] = {
+        // The device's language, and the one that the options keep.
+        {SystemLanguage::Chinese, SystemLanguage::Chinese},
+        {SystemLanguage::English, SystemLanguage::English},
+        {SystemLanguage::Japanese, SystemLanguage::Japanese},
+        {SystemLanguage::Korean, SystemLanguage::Korean},
+        {SystemLanguage::Russian, SystemLanguage::Russian},
+        {SystemLanguage::ChineseSimplified, SystemLanguage::ChineseSimplified},
+        {SystemLanguage::ChineseTraditional, SystemLanguage::ChineseTraditional},
+        {SystemLanguage::Other, SystemLanguage::English},
+    };
+    for (const auto& [device, kept] : starts) {
+        std::filesystem::remove(setup.dataFolder / "Option.sv");
+        setup.language = device;
+        StartServices();
+        setup.language = SystemLanguage::Other;
+        StartServices();
+        EXPECT_EQ(Data().Option().Language, kept) << static_cast<int>(device);
+    }
 
     WriteSave("Option.sv", "damaged");
     setup.language = SystemLanguage::Korean;

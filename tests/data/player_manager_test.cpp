@@ -1,6 +1,8 @@
+#include <cerrno>
 #include <climits>
 #include <functional>
 #include <set>
+#include <system_error>
 
 #include "core/streams/binary_stream.h"
 #include "data/amounts.h"
@@ -10,7 +12,6 @@ namespace thicket {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::HasSubstr;
 
 constexpr std::string_view kFile = "playerInfo.dat";
 
@@ -253,7 +254,8 @@ TEST_F(Profile, OneThatCannotBeOpenedStopsTheStartAndIsLeftAlone) {
     fs::remove(path);
     fs::create_symlink("/an/unplugged/disk", path);
     StartServices();
-    EXPECT_THAT(TakeFatalMessage(), HasSubstr(path.string()));
+    EXPECT_EQ(TakeFatalMessage(), Format("the saved profile is left as it is: cannot open {}: {}",
+                                         path.string(), std::generic_category().message(ENOENT)));
     EXPECT_TRUE(fs::is_symlink(path));
     EXPECT_FALSE(fs::is_symlink(setup.dataFolder / "playerInfo.dat.bad"));
 }
