@@ -172,17 +172,25 @@ TEST_F(MainMenu, PlayClosesTheCurtainOverEveryButtonAndThenLoadsTheChosenMap) {
     EnterMenu();
     Scenes::Register(static_cast<int>(SceneIndex::MainPlay_Ice), [](SceneObject&) {});
     EXPECT_EQ(PictureAt("MapForest"), "rectangle_orange_shadow");
-    Tap("MapIce");
-    Tap("Play");
-    Tap("MapDesert");
-    RunFor(1.1f);
-    EXPECT_EQ(CurrentScene(), SceneIndex::MainMenu);
-    RunFor(0.4f);
-    EXPECT_EQ(CurrentScene(), SceneIndex::MainPlay_Ice);
+    // Back from another screen, the menu shows without its curtain, which must close all the same.
+    for (const bool isBackFromAScreen : {false, true}) {
+        SCOPED_TRACE(isBackFromAScreen);
+        if (isBackFromAScreen) {
+            Tap("Fighters");
+            Tap("Home");
+        }
+        Tap("MapIce");
+        Tap("Play");
+        Tap("MapDesert");
+        RunFor(1.1f);
+        EXPECT_EQ(CurrentScene(), SceneIndex::MainMenu);
+        RunFor(0.4f);
+        EXPECT_EQ(CurrentScene(), SceneIndex::MainPlay_Ice);
 
-    ReturnToMenu();
-    EXPECT_EQ(PictureAt("MapForest"), "rectangle_green_shadow");
-    EXPECT_EQ(PictureAt("MapIce"), "rectangle_orange_shadow");
+        ReturnToMenu();
+        EXPECT_EQ(PictureAt("MapForest"), "rectangle_green_shadow");
+        EXPECT_EQ(PictureAt("MapIce"), "rectangle_orange_shadow");
+    }
 }
 
 TEST_F(MainMenu, EachButtonLeadsToItsScreenAndOnlyTheShopLeavesTheOpeningOn) {

@@ -67,6 +67,10 @@ TEST_F(Collision, RaysFindWhatLiesOnTheirWayAndLayers) {
     EXPECT_FALSE(Physics::Raycast(origin, kRight, 1.5f));
     EXPECT_FALSE(Physics::Raycast(origin, kZero, 10));
     EXPECT_FALSE(Physics::Raycast({5, 0, 0}, kRight, 10)) << "starts inside";
+    const Vector3 downhill(4.5f, -3, 0);
+    EXPECT_NEAR(Physics::Raycast(origin + kUp * 3.0f, downhill, 10, LayerMask::Of(kWalls)).value().distance,
+                Length(downhill), 0.01f)
+        << "along its slope";
 
     wall.SetLocalScale({4, 1, 1});
     EXPECT_NEAR(Physics::Raycast(origin, kRight, 10, LayerMask::Of(kWalls)).value().distance, 3, 0.01f);
@@ -146,6 +150,17 @@ TEST_F(Collision, TriggerMayEndItselfOrItsSceneFromAContact) {
     EXPECT_FALSE(shot);
 }
 
+TEST_F(Collision, TriggerSwitchedOffAsItMeetsOneThingHearsOfNoOther) {
+    AddWall(kZero);
+    AddWall(kZero);
+    Listener& shot = AddShot(kZero);
+    // Only the collider goes off, as a spent shot's does: its object and its listener stay on.
+    shot.onEnter = [&] { shot.Object().Get<SphereCollider>().SetEnabled(false); };
+    RunFrames(2);
+    EXPECT_EQ(shot.entered.size(), 1);
+    EXPECT_EQ(shot.stays, 0);
+}
+
 TEST_F(Collision, BodiesShareThePushAndHearOfTheContactAndItsEnd) {
     auto& left = AddWalker({-0.1f, 0, 0});
     auto& right = AddWalker({0.1f, 0, 0});
@@ -162,6 +177,10 @@ TEST_F(Collision, BodiesShareThePushAndHearOfTheContactAndItsEnd) {
     right.SetPosition(left.Position());
     RunFrames(2);
     EXPECT_NEAR(Distance(left.Position(), right.Position()), 0.8f, 0.02f) << "from the very same spot";
+
+    right.Object().SetActive(false);
+    RunFrames(2);
+    EXPECT_THAT(left.ended, ElementsAre("Walker", "Walker")) << "with a body switched off";
 }
 
 TEST_F(Collision, BodiesThatOnlyShareTheCornersOfTheirBoxesDoNotTouch) {
