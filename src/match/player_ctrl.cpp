@@ -119,7 +119,8 @@ void PlayerCtrl::AttackNearest(AttackType attack) {
     const bool isShot = attack == AttackType::Normal;
     const float range = isShot ? character->gameData.WP1Range() : character->gameData.WP2Range();
     const std::optional<Vector3> target = FindNearstTarget(range + kTapReachBeyondRange);
-    if (!target) return;
+    // The release has set the stick's last aim, which would hold the fighter's facing from now on.
+    if (!target) return character->ClearAim();
     if (isShot) {
         character->QuickShoot(*target);
     } else {

@@ -128,13 +128,18 @@ TEST_F(Life, PoisonDoesNotAddUpAndItsKillGoesToTheLastAttacker) {
     EXPECT_EQ(Lost(weakly), 2);
 }
 
-// A falling enemy, with a regeneration of 30 and a slow that nobody takes back, that may get up again.
+// A falling enemy, with a regeneration of 30 and a slow that nobody takes back, that may get up again. It may
+// be hurt for a while before it falls, too short a while for its regeneration to come.
 class Fallen : public Fight {
 protected:
-    Character& FellEnemy() {
+    Character& FellEnemy(float hurtFor = 0) {
         Character& enemy = Enemy({3, 0, 0}, "Soose", [](CharacterData& row) { row.hpRegen = 30; });
         Afflict(enemy, BuffType::SLOW, 60, 25);
         enemy.buffChecker.AddBuff({-1, 0, 40, BuffType::SLOW}, false);
+        if (hurtFor > 0) {
+            enemy.Hit(kPlayerIdx, 10);
+            RunFor(hurtFor);
+        }
         enemy.Hit(kPlayerIdx, kHp);
         return enemy;
     }
@@ -187,7 +192,8 @@ TEST_F(Fallen, ARevivedFighterStandsShownAndUnhurtForASecond) {
 
 TEST_F(Fallen, ARevivedFighterStartsAfreshWithoutTheEffectsOrTheRegenerationItFellWith) {
     Player("Als");
-    Character& enemy = FellEnemy();
+    Character& enemy = FellEnemy(4);
+    enemy.isTriggingToSubBush = true;  // It fell close by the player in a bush, who sees it through cover.
     RunFor(1.2f);
     Revive(enemy);
     RunFor(1.2f);

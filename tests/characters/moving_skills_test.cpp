@@ -50,6 +50,20 @@ TEST_F(MovingSkills, ADashStepsUpToATenthShortOfAWall) {
     EXPECT_NEAR(doogie.Position().z, 3, 0.01f) << "the last step, from 1.5 off, leaves 0.14";
 }
 
+// A wall 0.04 beyond his body is too near for any step; in a pause his steps have no length, and the dash
+// ends all the same as it starts.
+TEST_F(MovingSkills, ADashAgainstAWallHeLeansOnEndsAtOnceEvenInAPause) {
+    Character& doogie = Player("Doogie", SkillPower(9));
+    AddWall({0, 0.9f}, {4, 1}, Layer::Obstacle_Low);
+    TogglePause();
+    doogie.Skill();
+    EXPECT_TRUE(SkillButtonIsCooling());
+    EXPECT_EQ(PlayingParticles("dash"), 0);
+    TogglePause();
+    RunFor(0.2f);
+    EXPECT_EQ(doogie.Position(), kZero);
+}
+
 // Neither has walked yet, and a fright from ahead has turned them about.
 class SkillOfOneWhoNeverWalked : public Fight, public testing::WithParamInterface<const char*> {};
 

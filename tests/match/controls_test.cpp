@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "characters/indicators/fw_range_indicator.h"
 #include "characters/indicators/grenade_range_indicator.h"
 #include "match/controls/joystick.h"
@@ -299,6 +301,39 @@ TEST_F(Sticks, ThrowPulledBackStaysCalledOffWhileTheOtherStickAims) {
         Release();
         RunFor(6);
     }
+}
+
+// After a shot aimed to the right, a tap finds nobody within reach and shoots nothing.
+TEST_F(Sticks, TapThatFindsNobodyLeavesTheFacingToTheWalk) {
+    SpawnEnemy("Baba", {0, 0, 20});
+    Hold("StickA", {70, 0});
+    Release();
+    ASSERT_EQ(InFlight().size(), 1);
+    RunFor(1.1f);  // The reload, and the shot's flight.
+    Tap("StickA");
+    EXPECT_THAT(InFlight(), testing::IsEmpty());
+    EXPECT_EQ(ari._attackRangeVector, kZero);
+    Hold("MoveStick", {0, 70});
+    RunFrames(10);
+    EXPECT_THAT(ari.Facing(), IsNear(kForward, 0.01f));
+    Release();
+}
+
+// One flag arms the release of both sticks: a thumb resting on the shot stick, still in its dead zone, has
+// its press spent by the throw that the other thumb taps.
+TEST_F(Sticks, ThrowTappedBesideARestingThumbSpendsItsPress) {
+    constexpr int kOtherThumb = kThumb + 1;
+    SpawnEnemy("Baba", {0, 0, 4});
+    Hold("StickA");
+    const Vector2 stickB = CenterOf(Element("StickB"));
+    InputFeed::FingerDown(kOtherThumb, stickB);
+    RunFrames();
+    InputFeed::FingerUp(kOtherThumb, stickB);
+    RunFor(1);  // The throw's pose has ended.
+    ASSERT_TRUE(StickIsCooling(Joystick::kThrowStick));
+    Release();
+    RunFrames();
+    EXPECT_TRUE(std::ranges::all_of(InFlight(), &DefaultBullet::isGrenade)) << "no shot";
 }
 
 TEST_F(Sticks, TapTakesTheNearestEnemyThatCanBeSeenEvenAtTheOrigin) {

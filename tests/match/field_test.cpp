@@ -144,7 +144,7 @@ TEST_F(Field, DamageSetOnTheZoneLastsOnlyUntilItsNextFrame) {
 TEST_F(Field, SpawnPointsKeepAwayFromThePlayerAndInsideTheZoneButOneAlwaysStays) {
     UseMap("",
            {{'S', {2, 0}}, {'S', {-15, 0}}, {'S', {10, 0}}, {'S', {15, 0}}, {'P', {9, 9}}, {'Z', {9, 0}}});
-    SpawnPlayer("Als");
+    Character& player = SpawnPlayer("Als");
     CharacterSpawnController& spawner = *CharacterSpawnController::Instance();
     const auto drawMany = [&spawner] {
         std::set<float> xs;
@@ -161,6 +161,7 @@ TEST_F(Field, SpawnPointsKeepAwayFromThePlayerAndInsideTheZoneButOneAlwaysStays)
     Zone().SetPosition({4, 0, 0.5f});
     EXPECT_THAT(drawMany(), ElementsAre(10.5f)) << "the other 11.5 from the centre, in the zone's last 2";
     Zone().SetPosition({0, 0, 100});
+    player.SetPosition({-10, 0, 15});  // Far from the two points that are left.
     EXPECT_EQ(drawMany().size(), 1);
 }
 
