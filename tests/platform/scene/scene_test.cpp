@@ -8,7 +8,9 @@ namespace thicket {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::ThrowsMessage;
 using Steps = std::vector<std::string>;
 
 // Notes its steps, and does whatever a test gives it to do in them.
@@ -243,6 +245,29 @@ TEST_F(Scene, WaitsEndAtTheirPlaceInTheFrame) {
     EXPECT_FLOAT_EQ(Time::Delta(), 0.1f);
 }
 
+Sequence NoteFramesOfWaits(float seconds, std::vector<std::int64_t>* frames) {
+    for (int wait = 0; wait < 3; ++wait) {
+        co_await Seconds(seconds);
+        frames->push_back(Time::FrameCount());
+    }
+}
+
+// However short, a wait lets the frame end; a longer one ends in the first frame that reaches its time.
+TEST_F(Scene, TimedWaitEndsInTheFirstLaterFrameThatReachesItsTime) {
+    const struct {
+        float frames;
+        std::vector<std::int64_t> endsAfter;
+    } cases[] = {{0, {1, 2, 3}}, {0.5f, {1, 2, 3}}, {1, {1, 2, 3}}, {1.5f, {2, 4, 6}}};
+    for (const auto& wait : cases) {
+        std::vector<std::int64_t> frames;
+        const std::int64_t start = Time::FrameCount();
+        AddProbe("Waiter").StartSequence(NoteFramesOfWaits(wait.frames * kFrameSeconds, &frames));
+        RunFrames(7);
+        for (std::int64_t& frame : frames) frame -= start;
+        EXPECT_EQ(frames, wait.endsAfter) << wait.frames << " frames";
+    }
+}
+
 struct PhysicsSteps final : Component {
     void OnPhysicsStep() override { ++count; }
 
@@ -272,6 +297,29 @@ TEST_F(Scene, ChildFollowsItsParentAndKeepsItsPlaceWhenMoved) {
     EXPECT_THAT(child.LocalPosition(), IsNear(Vector3(12, 0, 0), 1e-5f));
     EXPECT_THAT(child.LocalScale(), IsNear(Vector3(2, 2, 2), 1e-5f));
     EXPECT_THAT(child.Forward(), IsNear(Normalized(Vector3(0, 1, -1)), 1e-5f));
+
+    auto& stretched = SceneObject::Create("Stretched");
+    stretched.SetPosition({0, 1, 0});
+    stretched.SetLocalScale({4, 0.5f, 8});
+    child.SetParent(stretched);
+    EXPECT_THAT(child.Position(), IsNear(Vector3(12, 0, 0), 1e-5f));
+    EXPECT_THAT(child.Scale(), IsNear(Vector3(2, 2, 2), 1e-5f));
+}
+
+TEST_F(Scene, ObjectTakesEveryPlaceItIsGivenAndItsChildrenFollow) {
+    auto& object = SceneObject::Create("Object");
+    const auto& child = object.AddChild("Child", kForward);
+    for (const Vector3& place : {Vector3(3, 0, -2), Vector3(1, 1, 1), Vector3(0, 0, 0)}) {
+        object.SetLocalPosition(place);
+        EXPECT_THAT(object.Position(), IsNear(place, 1e-6f));
+        EXPECT_THAT(child.Position(), IsNear(place + kForward, 1e-6f));
+    }
+}
+
+TEST_F(Scene, AskingForAComponentThatAnObjectLacksNamesTheObject) {
+    const auto& bare = SceneObject::Create("Bare");
+    EXPECT_THAT([&bare] { bare.Get<Probe>(); },
+                ThrowsMessage<std::logic_error>(HasSubstr("\"Bare\" lacks a component")));
 }
 
 }  // namespace
