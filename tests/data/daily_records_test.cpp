@@ -96,14 +96,18 @@ TEST_F(Days, RecordsThatTheGameCannotRunOnAreRenewed) {
     EXPECT_EQ(CountLogged("data null"), 2);
     ExpectFreshDay();
 
-    Quests().RecordDailyQuestData(DailyRecordType::Damage, 70);
-    auto day = BinaryStream::Deserialize<DailyQuestData>(ReadSave("DailyData")).value();
-    day.kill = -1;
-    WriteSave("DailyData", BinaryStream::Serialize(day));
-    StartServices();
-    EXPECT_EQ(CountLogged("data null"), 1);
-    EXPECT_EQ(Quests().GetRecordData(DailyRecordType::Kill), 0);
-    EXPECT_EQ(Quests().GetRecordData(DailyRecordType::Damage), 0);
+    for (int DailyQuestData::*counter :
+         {&DailyQuestData::clearQuest, &DailyQuestData::kill, &DailyQuestData::play, &DailyQuestData::damage,
+          &DailyQuestData::liveTime, &DailyQuestData::gold, &DailyQuestData::win}) {
+        Quests().RecordDailyQuestData(DailyRecordType::Damage, 70);
+        auto day = BinaryStream::Deserialize<DailyQuestData>(ReadSave("DailyData")).value();
+        day.*counter = -1;
+        WriteSave("DailyData", BinaryStream::Serialize(day));
+        StartServices();
+        EXPECT_EQ(CountLogged("data null"), 1);
+        EXPECT_EQ(Quests().GetRecordData(DailyRecordType::Damage), 0);
+        EXPECT_EQ(BinaryStream::Deserialize<DailyQuestData>(ReadSave("DailyData")).value().*counter, 0);
+    }
 }
 
 TEST_F(Days, EachTypeHasItsOwnCounterButPointHasNone) {

@@ -181,33 +181,44 @@ TEST_F(Profile, ItemsMadeAtOneMomentGetDifferentCodes) {
 
 TEST_F(Profile, ItemThatLeftTheCatalogueIsSkippedAndStaysInTheFile) {
     Player().EquippingEquipItem(Gain(EquipType::HELMET, 1));
+    Gain(EquipType::ARMOR, 1);
     PlayerData profile = Saved();
     profile.ownEquipList[0].number = profile.equippedList[0].number = "gone";
+    profile.ownEquipList[1].number = "lost";
     WriteSave(kFile, BinaryStream::Serialize(profile));
 
     StartServices();
     EXPECT_EQ(CountLogged("gone"), 1);
+    EXPECT_EQ(CountLogged("lost"), 1);
     EXPECT_THAT(Player().CurrentEquippedList(), testing::IsEmpty());
     Player().EquippingEquipItem(Gain(EquipType::SHOES, 1));
     EXPECT_EQ(Player().CopiedOwnEquipDataList().size(), 1);
-    EXPECT_EQ(Saved().ownEquipList.at(0).number, "gone");
+    std::vector<std::string> owned;
+    for (const EquipSaveData& entry : Saved().ownEquipList) owned.push_back(entry.number);
+    EXPECT_THAT(owned, testing::ElementsAre("gone", "lost", "2301"));
 }
 
 TEST_F(Profile, WornItemThatLeftTheCatalogueMakesWayForTheNextOneOfItsSlot) {
-    const EquipData shoes = Gain(EquipType::SHOES, 1);
-    for (const EquipData& item : {Gain(EquipType::HELMET, 1), shoes}) Player().EquippingEquipItem(item);
-    PlayerData profile = Saved();
-    profile.ownEquipList[0].number = profile.equippedList[0].number = "gone";
-    WriteSave(kFile, BinaryStream::Serialize(profile));
+    for (const EquipType slot :
+         {EquipType::HELMET, EquipType::ARMOR, EquipType::SHOES, EquipType::ACCESSARY}) {
+        SCOPED_TRACE(NameOf(slot));
+        fs::remove(setup.dataFolder / kFile);
+        StartServices();
+        const EquipData other = Gain(slot == EquipType::SHOES ? EquipType::HELMET : EquipType::SHOES, 1);
+        for (const EquipData& item : {Gain(slot, 1), other}) Player().EquippingEquipItem(item);
+        PlayerData profile = Saved();
+        profile.ownEquipList[1].number = profile.equippedList[0].number = "gone";
+        WriteSave(kFile, BinaryStream::Serialize(profile));
 
-    StartServices();
-    const EquipData helmet = Gain(EquipType::HELMET, 2);
-    Player().EquippingEquipItem(helmet);
-    StartServices();
-    std::vector<std::string> worn;
-    for (const EquipSaveData& entry : Saved().equippedList) worn.push_back(entry.instanceCode);
-    EXPECT_THAT(worn, testing::ElementsAre(shoes.instanceCode, helmet.instanceCode));
-    EXPECT_EQ(Saved().ownEquipList.at(0).number, "gone");
+        StartServices();
+        const EquipData next = Gain(slot, 2);
+        Player().EquippingEquipItem(next);
+        StartServices();
+        std::vector<std::string> worn;
+        for (const EquipSaveData& entry : Saved().equippedList) worn.push_back(entry.instanceCode);
+        EXPECT_THAT(worn, testing::ElementsAre(other.instanceCode, next.instanceCode));
+        EXPECT_EQ(Saved().ownEquipList.at(1).number, "gone");
+    }
 }
 
 TEST_F(Profile, UnreadableOneIsMovedAsideUnderAFreeName) {

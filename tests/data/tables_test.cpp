@@ -180,6 +180,7 @@ TEST_F(Tables, BrokenCellStopsTheStartNamingItsPlaceAndLosesNoProgress) {
         {"BoxrewardDatas", "6002", "Reward", "9999", "6002", "CharacterDatas has no such fighter"},
         {"BoxrewardDatas", "6102", "Reward", "9999", "6102", "ItemDatas has no such item"},
         {"QuestDatas", "5101", "Count", "x", "5101", "\"x\" is not a whole number"},
+        {"QuestDatas", "5102", "Number", "5101 ", "5101 ", "two rows have this number"},
     };
     for (const auto& [table, key, column, cell, namedKey, problem] : cases) {
         const std::string asset = Format("Datas/{}.csv", table);
