@@ -30,7 +30,7 @@ TEST_F(GuardSkills, ArisBrokenShieldPassesOnTheRestOfTheHit) {
     EXPECT_FALSE(SkillButtonIsCooling()) << "the shield's time does not start it again";
 }
 
-// Ari's shield of 10 points takes one hit.
+// Ari's shield of 10 points, her skill power of 10.9 rounded down, takes one hit.
 struct SoakCase {
     const char* name;
     float hit;
@@ -45,7 +45,7 @@ class ArisShield : public Fight, public testing::WithParamInterface<SoakCase> {}
 
 TEST_P(ArisShield, ShowsWhatItSoaksInCyanWithoutLoweringThePanelsHitPoints) {
     const SoakCase& hit = GetParam();
-    Character& ari = Player("Ari", SkillPower(10));
+    Character& ari = Player("Ari", SkillPower(10.9f));
     ari.Skill();
     ari.Hit(hit.hit);
     EXPECT_THAT(Numbers(ari, Color::Cyan), ElementsAreArray(hit.soaked));
@@ -238,14 +238,19 @@ TEST_F(GuardSkills, ShashaHoldsHerWholePoseAlsoAfterAShot) {
     EXPECT_EQ(shasha.Position(), kZero);
 }
 
-TEST_F(GuardSkills, ShashaPosesTheWaySheLastWalkedNotTheWayAStunKeptHerFromWalking) {
+class ShashaHeldBack : public Fight, public testing::WithParamInterface<BuffType> {};
+
+TEST_P(ShashaHeldBack, PosesTheWaySheLastWalkedNotTheWaySheWasKeptFromWalking) {
     Character& shasha = Player("Shasha");
-    Afflict(shasha, BuffType::STUN, 0.2f);
+    Afflict(shasha, GetParam(), 0.2f);
     Walk(shasha, kRight, 0.1f);
     RunFor(0.2f);
     shasha.Skill();
     EXPECT_THAT(shasha.Facing(), IsNear(kForward, 0.01f));
 }
+
+INSTANTIATE_TEST_SUITE_P(Shasha, ShashaHeldBack, testing::Values(BuffType::STUN, BuffType::LOCK),
+                         [](const auto& held) { return std::string(NameOf(held.param)); });
 
 TEST_F(GuardSkills, ShashaWithHerStickHeldStillHoldsHerPoseTheWaySheAims) {
     Character& shasha = Player("Shasha");

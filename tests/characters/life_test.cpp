@@ -272,7 +272,10 @@ TEST_F(Life, TheTrainingDummyLogsItsEffectsAndRefillsEvenInAPause) {
     EXPECT_EQ(dummy.hp, 700);
     EXPECT_EQ(CountLogged("BUFF\nSLOW : 25\n"), 2);
 
-    RunFor(3.1f);
+    for (int frame = 0; frame < 7; ++frame) engine->Frame(0.5f);
+    RunFor(2);
+    EXPECT_EQ(dummy.hp, 700) << "its three seconds are not up: a long frame counts for 0.1 s";
+    RunFor(0.4f);
     EXPECT_EQ(dummy.hp, 1000);
     EXPECT_EQ(dummy._infoPanel->curHpText->text, "1000");
     EXPECT_FLOAT_EQ(dummy._infoPanel->hpFillImage->fillAmount, 1);

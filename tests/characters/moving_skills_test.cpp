@@ -101,6 +101,21 @@ TEST_P(StunnedSkill, DoesNothingAndCostsNothing) {
 INSTANTIATE_TEST_SUITE_P(Roster, StunnedSkill, testing::Values("Doogie", "Shasha", "Bency"),
                          [](const auto& name) { return name.param; });
 
+// Rooted to the spot, Bebee still puts up her barrier, Doori beats his drum and Horbee turns up behind the
+// enemy.
+class LockedSkill : public Fight, public testing::WithParamInterface<const char*> {};
+
+TEST_P(LockedSkill, StillWorksAndCoolsDown) {
+    Character& player = Player(GetParam());
+    Enemy({0, 0, 3});
+    Afflict(player, BuffType::LOCK, 5);
+    player.Skill();
+    EXPECT_TRUE(SkillButtonIsCooling());
+}
+
+INSTANTIATE_TEST_SUITE_P(Roster, LockedSkill, testing::Values("Bebee", "Doori", "Horbee"),
+                         [](const auto& name) { return name.param; });
+
 class Dasher : public Fight, public testing::WithParamInterface<const char*> {};
 
 TEST_P(Dasher, SendsTheStreakOfItsDashBackToThePoolAtItsEnd) {
@@ -206,6 +221,16 @@ TEST_F(MovingSkills, ZedCoolsDownAfterHisSecondDashOrWhenItsMomentHasPassed) {
     EXPECT_FALSE(SkillButtonIsCooling());
     RunFor(0.4f);
     EXPECT_TRUE(SkillButtonIsCooling());
+}
+
+TEST_F(MovingSkills, ZedPressedAgainInTheMiddleOfADashDashesOnlyOnce) {
+    Character& zed = Player("Zed", SkillPower(3));
+    zed.Skill();
+    RunFrames(2);
+    zed.Skill();
+    RunFor(1);
+    EXPECT_NEAR(zed.Position().z, 3.25f, 0.3f);
+    EXPECT_FALSE(SkillButtonIsCooling()) << "his second dash is still to come";
 }
 
 TEST_F(MovingSkills, HorbeeTurnsUpBehindTheNearestLivingFighter) {

@@ -166,6 +166,21 @@ TEST_F(Projectiles, CriticalHitsDoubleAndPoisonLingers) {
     EXPECT_THAT(enemy.buffState, IsEmpty());
 }
 
+// Rozi's shell bursts 1.3 wide on an enemy a step ahead of her, so that she stands in its blast too.
+TEST_F(Projectiles, ABlastPoisonsOnlyThoseItMayHitAndSparesItsShooter) {
+    Character& rozi = Player("Rozi");
+    Character& enemy = Enemy({0, 0, 1.2f});
+    WP1Args args = rozi.gameData.Wp1Arg();
+    args.dotDamage = 1;
+    SingleShooter().Shoot({rozi.playerIdx, kUp * 0.6f, kForward}, args);
+    RunFor(0.3f);
+    EXPECT_EQ(Lost(enemy), kShot);
+    EXPECT_THAT(enemy.buffState, testing::Contains(testing::Key(BuffType::DOTDMG)));
+    EXPECT_THAT(rozi.buffState, IsEmpty());
+    RunFor(2.2f);
+    EXPECT_EQ(Lost(rozi), 0);
+}
+
 TEST_F(Projectiles, APooledShotForgetsThatItWasSureToBeCritical) {
     Character& player = Player("Kkomi");
     Character& enemy = Enemy({0, 0, 2});

@@ -204,6 +204,21 @@ TEST_F(Sticks, DragShootsAlongTheAimUnlessAWallIsInTheWay) {
     EXPECT_THAT(InFlight()[0]->Object().Forward(), IsNear(-kRight, 0.01f));
 }
 
+// The wall stands 0.8 ahead. The aim is read once, before the fighter has turned to it, while its throw point
+// is still against the wall.
+TEST_F(Sticks, FlickAwayFromAWallRightAheadIsCalledOff) {
+    AddWall({0, 1.3f}, {4, 1});
+    const Vector2 stick = CenterOf(Element("StickA"));
+    InputFeed::FingerDown(kThumb, stick);
+    RunFrames();
+    InputFeed::FingerMove(kThumb, stick + Vector2(0, -70));
+    RunFrames();
+    InputFeed::FingerUp(kThumb, stick + Vector2(0, -70));
+    RunFrames();
+    EXPECT_THAT(InFlight(), testing::IsEmpty());
+    EXPECT_FALSE(StickIsCooling(Joystick::kMainStick));
+}
+
 // A wall within 2 of the point that the throw leaves from, a little ahead of the fighter, calls the throw
 // off.
 TEST_F(Thumb, ThrowOverAWallNeedsTwoUnitsOfRoom) {

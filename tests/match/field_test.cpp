@@ -277,9 +277,11 @@ TEST_F(Field, KillFeedRowThatClosesTheColumnUpShowsInItsPlaceBeforeItSlidesIn) {
         return places;
     };
 
-    for (int row = 0; row < 3; ++row) feed.AddKillLog(nullptr, nullptr);
-    EXPECT_EQ(rows(), (Places{{-440, -100}, {-440, -50}, {-440, 0}}))
-        << "rows that only join start at the left";
+    for (int row = 0; row < 2; ++row) feed.AddKillLog(nullptr, nullptr);
+    EXPECT_EQ(rows(), (Places{{-440, -50}, {-440, 0}})) << "rows that only join start at the left";
+    RunFor(2.5f);
+    feed.AddKillLog(nullptr, nullptr);
+    EXPECT_EQ(rows(), (Places{{-440, -100}, {0, -50}, {0, 0}})) << "also half a second before the removals";
     RunFor(1);
 
     struct Closing {

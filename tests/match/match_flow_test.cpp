@@ -98,7 +98,7 @@ TEST_F(Match, TheLastFallWinsAndTheResultShowsASecondLater) {
 
 TEST_F(Match, AWonMatchCountsForTheDailyQuestsAndPaysGold) {
     SpawnPlayer("Als");
-    RunFor(2.1f);
+    RunFor(3.1f);
     Fell(1);
     Fell(2, 3);
     Fell(3);
@@ -107,7 +107,7 @@ TEST_F(Match, AWonMatchCountsForTheDailyQuestsAndPaysGold) {
     EXPECT_EQ(Today(DailyRecordType::Play), 1);
     EXPECT_EQ(Today(DailyRecordType::Kill), 2);
     EXPECT_EQ(Today(DailyRecordType::Win), 1);
-    EXPECT_EQ(Today(DailyRecordType::LiveTime), 2);
+    EXPECT_EQ(Today(DailyRecordType::LiveTime), 3) << "seconds, beside the two kills";
     Restart();
     EXPECT_EQ(Gold(), 120);
 }
@@ -165,8 +165,8 @@ TEST_F(Match, LossHalvesTheGoldAndGearRaisesIt) {
     for (const char* item : {"2409", "2210"}) {
         PlayerManager::Instance().EquippingEquipItem(DataController::Instance().GetEquipData(item).value());
     }
-    for (int kill = 0; kill < 15; ++kill) SpawnEnemy("Ari", {9, 0, 0});
-    for (int enemy = 1; enemy <= 15; ++enemy) Fell(enemy);
+    for (int kill = 0; kill < 13; ++kill) SpawnEnemy("Ari", {9, 0, 0});
+    for (int enemy = 1; enemy <= 13; ++enemy) Fell(enemy);
     ASSERT_EQ(Remaining(), "4/4");
     Fell(kPlayerIdx, SuddenDeath::kAttackerIdx);
     EXPECT_EQ(Remaining(), "3/4") << "the player's fall counts too";
@@ -175,11 +175,11 @@ TEST_F(Match, LossHalvesTheGoldAndGearRaisesIt) {
     EXPECT_NE(Find("Result/Defeat"), nullptr);
     EXPECT_TRUE(Result()._lossBanner->IsActive());
     EXPECT_FALSE(Result()._winBanner->IsActive());
-    EXPECT_EQ(Result()._rewardGoldText->text, "75");
+    EXPECT_EQ(Result()._rewardGoldText->text, "65");
     EXPECT_EQ(Result()._rewardGoldBonusText->text, "+ 35.0%");
     EXPECT_EQ(Result()._resultGoldBonusText->text, "+ 35.0%");
-    EXPECT_EQ(Result()._rewardTotalGoldText->text, "101") << "75 and 35 % of it, 101.25, rounded down";
-    EXPECT_EQ(Gold(), 101);
+    EXPECT_EQ(Result()._rewardTotalGoldText->text, "87") << "65 and 35 % of it, 87.75, rounded down";
+    EXPECT_EQ(Gold(), 87);
     EXPECT_EQ(Today(DailyRecordType::Win), 0);
 }
 
