@@ -122,7 +122,8 @@ TEST_F(Days, EachTypeHasItsOwnCounterButPointHasNone) {
 
 TEST_F(Days, DrawTwoQuestsOfTheFirstGroupAndOneOfEachOther) {
     std::string table = "Number,Target,Count,Reward,Rewardtype,LocalizeCode";
-    for (const char* number : {"5001", "5101", "5102", "5201", "5301", "5401", "5402", "5403"}) {
+    // The second character of a number names its group, in a number of two characters too.
+    for (const char* number : {"5001", "5101", "5102", "52", "5301", "5401", "5402", "5403"}) {
         table += Format("\n{},Kill,1,10,Coin,1", number);
     }
     ReplaceAsset("Datas/QuestDatas.csv", table);
@@ -135,7 +136,7 @@ TEST_F(Days, DrawTwoQuestsOfTheFirstGroupAndOneOfEachOther) {
         for (const auto& [number, isCleared] : Quests().GetDailyQuests()) draw += number + " ";
         draws.insert(draw);
     }
-    EXPECT_THAT(draws, Each(testing::MatchesRegex("(5101 5102|5102 5101) 5201 5301 540[123] ")));
+    EXPECT_THAT(draws, Each(testing::MatchesRegex("(5101 5102|5102 5101) 52 5301 540[123] ")));
     EXPECT_EQ(draws.size(), 6);
 }
 

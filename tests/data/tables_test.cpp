@@ -62,6 +62,30 @@ TEST_F(Tables, ShotHitTypeReadsItsCodeAndAnUnknownOneSplashes) {
     }
 }
 
+// A quest counts on its target's record, and a milestone grants by its reward's type.
+TEST_F(Tables, QuestTargetsAndRewardTypesReadTheirCodes) {
+    using enum DailyRecordType;
+    const std::pair<const char*, DailyRecordType> targets[] = {
+        {"Quest", ClearQuest}, {"Kill", Kill},  {"Play", Play}, {"Damage", Damage},
+        {"Live", LiveTime},    {"Money", Gold}, {"Win", Win},   {"Point", Point},
+    };
+    for (const auto& [code, target] : targets) {
+        SetCells("QuestDatas", "5101", {{"Target", code}});
+        StartServices();
+        EXPECT_EQ(Quests().GetQuestDataForKey("5101")->target, target) << code;
+    }
+    // Any other code, such as the Point of the quests themselves, reads as cards.
+    const std::pair<const char*, ItemType> rewards[] = {{"Coin", ItemType::Coin},
+                                                        {"CharCard", ItemType::CharCard},
+                                                        {"Key1", ItemType::Key1},
+                                                        {"Point", ItemType::CharCard}};
+    for (const auto& [code, reward] : rewards) {
+        SetCells("QuestDatas", "5001", {{"Rewardtype", code}});
+        StartServices();
+        EXPECT_EQ(Quests().GetQuestDataForKey("5001")->rewardType, reward) << code;
+    }
+}
+
 TEST_F(Tables, UnknownGearCodesFallBackToTheirDefaultsAndSaySo) {
     SetCells("ItemDatas", "2101", {{"Class", "Legend"}, {"Type", "HAT"}});
     SetCells("ItemOptionDatas", "3001", {{"Target", "Me"}});
