@@ -18,11 +18,14 @@ TEST(AssetLines, NumbersAndColoursAreReadAndWhatIsNeitherStopsTheGame) {
 
 using AssetFolder = EngineTest;
 
-TEST_F(AssetFolder, ListsItsFilesInOrderAndReadsNoFolderAsAFile) {
+TEST_F(AssetFolder, ListsItsFilesInOrderNamesAMissingOneAndReadsNoFolderAsAFile) {
     const std::vector<std::string> names = Assets::List("sprites", "@1.png");
     EXPECT_GT(names.size(), 10U);
     EXPECT_TRUE(std::ranges::is_sorted(names));
     EXPECT_THROW(Assets::Read("maps"), FatalError);
+    EXPECT_THAT(
+        [] { Assets::List("portraits", ".png"); },
+        testing::ThrowsMessage<FatalError>("missing asset folder " + Assets::PathOf("portraits").string()));
 }
 
 }  // namespace

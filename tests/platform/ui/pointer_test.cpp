@@ -156,6 +156,22 @@ TEST_F(Pointers, KeysHoldPullAndTapLikeFingers) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Pointers, EachKeyOfTheStickAloneHoldsItAndPullsItsWay) {
+    SceneObject& stick = AddBox(canvas, {200, 200});
+    auto& events = stick.Add<Stick>().events;
+    stick.Add<KeyStick>(70.0f);
+    const std::pair<Key, std::string> cases[] = {
+        {Key::W, "200 270"}, {Key::A, "130 200"}, {Key::S, "200 130"}, {Key::D, "270 200"}};
+    for (const auto& [key, pulledTo] : cases) {
+        events.clear();
+        InputFeed::KeyDown(key);
+        RunFrames(2);
+        InputFeed::ReleaseAll();
+        RunFrames();
+        EXPECT_THAT(events, ElementsAre("down 200 200", "drag " + pulledTo, "up " + pulledTo)) << pulledTo;
+    }
+}
+
 TEST_F(Pointers, KeysHoldAndTapAgainAfterTheyAreLetGo) {
     SceneObject& stick = AddBox(canvas, {200, 200});
     const auto& events = stick.Add<Stick>().events;

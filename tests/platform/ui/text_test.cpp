@@ -1,5 +1,6 @@
 #include "platform/ui/text.h"
 
+#include "platform/fault.h"
 #include "platform/ui/font.h"
 #include "platform/ui/glyph_atlas.h"
 #include "platform/ui/input_field.h"
@@ -64,6 +65,15 @@ TEST_F(Lettering, ReadsOnlyWellFormedColourTagsAndOnlyWhenRich) {
 TEST_F(Lettering, BrokenBytesAndMissingLettersShowAsQuestionMarks) {
     EXPECT_TRUE(Font::Current().HasGlyph(U'숲'));
     EXPECT_EQ(Shown("a\xFF\xC0\x80z\U0001F98A\xEC\x88"), "a???z???");
+}
+
+using FontFile = EngineTest;
+
+TEST_F(FontFile, OneThatIsNoFontIsFatal) {
+    ReplaceAsset("fonts/interface.ttf", "no letters here");
+    Restart();
+    EXPECT_THAT([] { Font::Current(); },
+                testing::ThrowsMessage<FatalError>("malformed asset fonts/interface.ttf: it is not a font"));
 }
 
 TEST(Utf8, CodesAtTheEdgesOfEachLengthGoBothWaysAndSurrogatesAreBroken) {
