@@ -192,6 +192,8 @@ TEST_F(TerrainTest, AMalformedMapNamesItsFileAndLine) {
         {"\nweather fine\n", ", line 2: \"weather\" is not expected"},
         {"prop S high pine\n", ", line 1: \"S\" is not a free symbol"},
         {"prop T tall pine\n", ", line 1: \"tall\" is not a kind of prop"},
+        {"color rain 336699\n", ", line 1: \"rain\" is not a colour of the palette"},
+        {"scatter swamp 0.5 pine\n", ", line 1: \"swamp\" is not a habitat"},
         {"grid big\nSPZ\n...\n...\n", ", line 1: \"big\" is not expected"},
         {"grid\nSPZ\n... ...\n...\n", ", line 3: \"...\" is not expected"},
         {"grid\nSPZ\n..\n...\n", ", line 3: the row has 2 cells"},

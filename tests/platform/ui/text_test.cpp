@@ -65,6 +65,7 @@ TEST_F(Lettering, ReadsOnlyWellFormedColourTagsAndOnlyWhenRich) {
 TEST_F(Lettering, BrokenBytesAndMissingLettersShowAsQuestionMarks) {
     EXPECT_TRUE(Font::Current().HasGlyph(U'숲'));
     EXPECT_EQ(Shown("a\xFF\xC0\x80z\U0001F98A\xEC\x88"), "a???z???");
+    EXPECT_EQ(Shown("\xF8\x88\x80\x80\x80"), "?????");  // No sequence is five bytes long.
 }
 
 using FontFile = EngineTest;
