@@ -139,6 +139,63 @@ TEST_F(Pointers, AListStopsAtItsEndsAndFollowsTheWheel) {
     EXPECT_EQ(content.LocalPosition().y, 0);
 }
 
+TEST_F(Pointers, AGlideEndsAtATurnOfTheWheelAndWhenTheListIsPutAway) {
+    ScrollView& view = AddList(30);
+    SceneObject& list = view.Object();
+    const SceneObject& content = view.content->Object();
+    const auto turn = [](Vector2 notches) { return [notches] { InputFeed::Wheel({150, 300}, notches); }; };
+    const struct {
+        std::string_view what;
+        std::function<void()> interrupt;
+        bool stops;
+    } cases[] = {
+        {"a notch of the wheel", turn({0, 1}), true},
+        {"a wheel that turns nothing", turn({0, 0}), false},
+        {"put away and shown again",
+         [&] {
+             list.SetActive(false);
+             RunFrames();
+             list.SetActive(true);
+         },
+         true},
+    };
+    for (const auto& [what, interrupt, stops] : cases) {
+        view.Stop();
+        view.content->SetAnchoredPosition({});
+        Drag({150, 250}, {150, 400});
+        interrupt();
+        RunFrames();
+        const float afterwards = content.LocalPosition().y;
+        RunFrames(10);
+        if (stops) {
+            EXPECT_EQ(content.LocalPosition().y, afterwards) << what;
+        } else {
+            EXPECT_GT(content.LocalPosition().y, afterwards + 20) << what;
+        }
+    }
+}
+
+// A frame counts for at most a tenth of a second, in a list as everywhere else.
+TEST_F(Pointers, AListGlidesOnAfterAFlickAlikeAtTenFramesASecondAndFewer) {
+    std::vector<float> reached;
+    for (const float frameSeconds : {0.1f, 0.25f}) {
+        ScrollView& view = AddList(30);
+        InputFeed::FingerDown(1, {150, 250});
+        engine->Frame(frameSeconds);
+        for (const float y : {300.0f, 350.0f, 400.0f}) {
+            InputFeed::FingerMove(1, {150, y});
+            engine->Frame(frameSeconds);
+        }
+        InputFeed::FingerUp(1, {150, 400});
+        for (int frame = 0; frame < 20; ++frame) engine->Frame(frameSeconds);
+        reached.push_back(view.content->Object().LocalPosition().y);
+        view.Object().Destroy();
+        RunFrames();
+    }
+    EXPECT_GT(reached[0], 200) << "it glides on past the finger's 150";
+    EXPECT_EQ(reached[1], reached[0]);
+}
+
 TEST_F(Pointers, KeysHoldPullAndTapLikeFingers) {
     SceneObject& stick = AddBox(canvas, {200, 200});
     const auto& events = stick.Add<Stick>().events;

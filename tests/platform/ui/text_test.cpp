@@ -51,6 +51,17 @@ TEST_F(Lettering, ShrinksUntilItFits) {
     EXPECT_GT(label.Layout().size.x, 150);
 }
 
+TEST_F(Lettering, ASideOfNoLengthSetsNoLimit) {
+    label.wraps = true;
+    UiRect& rect = label.Object().Get<UiRect>();
+    rect.SetSize({0, 200});
+    EXPECT_EQ(Shown("one two three go"), "one two three go");
+    EXPECT_EQ(label.Layout().fontSize, label.fontSize);
+    rect.SetSize({120, 0});
+    EXPECT_EQ(Shown("one two three go"), "one two|three go");
+    EXPECT_EQ(label.Layout().fontSize, label.fontSize);
+}
+
 TEST_F(Lettering, ReadsOnlyWellFormedColourTagsAndOnlyWhenRich) {
     EXPECT_EQ(Shown("<color=#00FF00FF>3</color>/5"), "3/5");
     EXPECT_EQ(label.Layout().letters[0].color, Color::Green);
