@@ -132,7 +132,8 @@ def main() -> int:
     to_try = [fault for fault in chosen if not options.report and
               (fates.get(fault) is None if not options.again else
                fates.get(fault) is not None and fates.get(fault)[0] == "survived")]
-    print(f"{len(chosen)} faults in {len(files)} files; {len(chosen) - len(to_try)} known, "
+    known = sum(1 for fault in chosen if fates.get(fault) is not None)
+    print(f"{len(chosen)} faults in {len(files)} files; {known} known, "
           f"{len(to_try)} to try with {options.jobs} jobs", flush=True)
     if to_try:
         try_all(root, to_try, fates, options)

@@ -68,7 +68,7 @@ class TinyProject(unittest.TestCase):
         test.write_text(test.read_text().replace("size == 2 ?", "size == 0 ?"))
         code, output = self.mutants("--all", "--again")
         self.assertEqual(code, 0, output)
-        self.assertIn("3 known, 1 to try", output)
+        self.assertIn("4 known, 1 to try", output)
         self.assertEqual(self.counts(output)["newly"], 1)
 
         # A changed line is tried afresh and its old fate is forgotten. A line entry whose text stands twice in
@@ -77,6 +77,7 @@ class TinyProject(unittest.TestCase):
         twice = "\nvoid {}(int& size) {{\n    size *= 2;\n}}\n"
         rules.write_text(rules.read_text().replace("size += kStep;", "size += kStep * 1;") +
                          twice.format("Twice") + twice.format("Double"))
+        self.assertIn("10 faults in 1 files; 3 known, 0 to try", self.mutants("--all", "--report")[1])
         entries = ("## a step of one is the same either way\n"
                    "src/rules/rules.cpp  fault  size += kStep * 1; => size += kStep / 1;\n"
                    "## nothing calls them\n"
