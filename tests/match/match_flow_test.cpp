@@ -63,6 +63,20 @@ TEST_F(Match, TheCountdownEndsWithTheFieldFullAndThenTheClockRuns) {
     EXPECT_EQ(GameScene::Instance()->_secText->text, "02") << "the clock runs";
 }
 
+TEST_F(Match, TheMatchLoadsBehindTheCurtainWhichOpensOnThreeTwoOneGo) {
+    OpenMatch("Als");
+    const Animator& curtain = Element("Curtain").Get<Animator>();
+    EXPECT_TRUE(curtain.IsPlaying("Covered")) << "while the match loads";
+    std::vector<std::string> shown;
+    while (!GameScene::IsPlayGame()) {
+        RunFrames(1);
+        const std::string picture = PictureAt("Countdown/Picture");
+        if (!picture.empty() && (shown.empty() || shown.back() != picture)) shown.push_back(picture);
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("countdown_3", "countdown_2", "countdown_1", "countdown_go"));
+    EXPECT_TRUE(curtain.IsPlaying("Open"));
+}
+
 TEST_F(Match, EachFallCallsTheNextEnemyAndTheZoneStartsOnTheMapsPointOnceNoneIsLeftToCall) {
     SpawnPlayer("Als");
     Fell(1);
