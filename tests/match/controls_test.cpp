@@ -6,6 +6,7 @@
 #include "match/controls/tap_button.h"
 #include "match/player_ctrl.h"
 #include "platform/animation/animator.h"
+#include "platform/services/device.h"
 #include "platform/ui/image.h"
 #include "support/arena.h"
 
@@ -111,6 +112,26 @@ TEST_F(Sticks, MoveStickComesToTheThumbWhereverItLands) {
         << "from where the thumb landed";
     InputFeed::FingerUp(kThumb, press + Vector2(0, 70));
     RunFrames();
+}
+
+// Its ground is the left 45 % of the screen, up to 85 % of its height: the top is left to the clock and the feed.
+TEST_F(Sticks, MoveStickTakesOnlyAThumbThatLandsOnItsGround) {
+    const struct {
+        Vector2 share;
+        bool walks;
+    } cases[] = {{{0.05f, 0.05f}, true}, {{0.42f, 0.8f}, true}, {{0.5f, 0.3f}, false}, {{0.3f, 0.9f}, false}};
+    for (const auto& [share, walks] : cases) {
+        SCOPED_TRACE(testing::PrintToString(share));
+        const Vector2 press = Screen::Size() * share;
+        const Vector3 start = ari.Position();
+        InputFeed::FingerDown(kThumb, press);
+        RunFrames(2);
+        InputFeed::FingerMove(kThumb, press + Vector2(0, 70));
+        RunFrames();
+        EXPECT_EQ(ari.Position() != start, walks);
+        InputFeed::FingerUp(kThumb, press + Vector2(0, 70));
+        RunFrames(2);
+    }
 }
 
 TEST_F(Sticks, AControlShowsItsBaseOnlyUnderTheThumbAndItsCooldownOnlyWhileItCools) {
