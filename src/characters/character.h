@@ -43,7 +43,6 @@ public:
     void ReadyMoveParticle(const Template<Particle>& dust);
     void InitInfoPanel();
     void ResetData() { gameData = _data.Copy(); }
-    const IngameCharacterData& Data() const { return _data; }
 
     // Life.
     void Hit(float value) override;
@@ -118,7 +117,7 @@ public:
     CharacterCtrler* characterCtrler = nullptr;
     bool isPlayer = false;
     int playerIdx = 0;
-    IngameCharacterData gameData;  // The working copy of Data(), from which every stat is read.
+    IngameCharacterData gameData;  // The working copy of what SetData gave, from which every stat is read.
     int hp = 0;
     CharacterState characterState = CharacterState::Alive;
     BuffChecker buffChecker;
