@@ -1,9 +1,6 @@
 // Placing, sizing and re-spriting interface elements and sprites.
 #pragma once
 
-#include <array>
-
-#include "platform/render/sorting_layers.h"
 #include "platform/scene/scene_object.h"
 
 namespace thicket {
@@ -15,10 +12,6 @@ class UiRect;
 class WorldSprite;
 
 namespace Function {
-
-// From the back to the front.
-inline constexpr std::array SortingLayers{SortingLayer::Background, SortingLayer::Default,
-                                          SortingLayer::Foreground, SortingLayer::Overlay};
 
 void SetAnchoredPosition(UiRect& rect, float x, float y);
 void SetScale(UiRect& rect, Vector2 scale);
