@@ -22,13 +22,7 @@ class Fates:
     def __init__(self, path: Path):
         self.path = path
         self.lock = threading.Lock()
-        self.records: dict[tuple[str, str, str], tuple[str, str, str]] = {}
-        self.mine: set[tuple[str, str, str]] = set()  # what this run has written or dropped
-        if path.exists():
-            for line in path.read_text(encoding="utf-8").split("\n"):
-                fields = line.split("\t")
-                if len(fields) == 6:
-                    self.records[tuple(fields[:3])] = tuple(fields[3:])
+        self.records = self._read()
 
     def get(self, fault: Fault) -> tuple[str, str, str] | None:
         return self.records.get(fault.key)
@@ -46,21 +40,24 @@ class Fates:
                         key[2].split("@", 1)[0] in kinds]:
                 del self.records[key]
 
+    def _read(self) -> dict[tuple[str, str, str], tuple[str, str, str]]:
+        records = {}
+        if self.path.exists():
+            for line in self.path.read_text(encoding="utf-8").split("\n"):
+                fields = line.split("\t")
+                if len(fields) == 6:
+                    records[tuple(fields[:3])] = tuple(fields[3:])
+        return records
+
     @contextlib.contextmanager
     def _locked(self):
-        """Another run may share the file: its records are read in before ours are written over them."""
+        """Another run may share the file. Each change is made to the file as it stands under the lock, so the
+        latest fate of a fault wins, whichever run wrote it."""
         self.path.parent.mkdir(parents=True, exist_ok=True)
         with self.lock, open(self.path.with_suffix(".lock"), "w") as lock:
             fcntl.flock(lock, fcntl.LOCK_EX)
-            if self.path.exists():
-                for line in self.path.read_text(encoding="utf-8").split("\n"):
-                    fields = line.split("\t")
-                    if len(fields) == 6 and tuple(fields[:3]) not in self.mine:
-                        self.records[tuple(fields[:3])] = tuple(fields[3:])
-            before = dict(self.records)
+            self.records = self._read()
             yield
-            self.mine.update(key for key in self.records if before.get(key) != self.records[key])
-            self.mine.update(key for key in before if key not in self.records)
             lines = ["\t".join(key + value) for key, value in sorted(self.records.items())]
             temporary = self.path.with_suffix(".tmp")
             temporary.write_text("\n".join(lines) + ("\n" if lines else ""), encoding="utf-8")

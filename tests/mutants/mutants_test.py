@@ -7,6 +7,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import types
 import unittest
 from pathlib import Path
 
@@ -130,6 +131,25 @@ class TinyProject(unittest.TestCase):
         self.assertEqual(self.counts(output, "src/rules/names\\.cpp")["survived"], 1)
         self.assertRegex(output, r"\ntwin +1 +0 +0 +1 ")
         self.assertRegex(fates.read_text(), r"\ttwin@\d+:floor=>(round|ceil)\tsurvived\t")
+
+
+class SharedFates(unittest.TestCase):
+    def test_the_latest_fate_of_a_fault_wins_whichever_run_wrote_it(self):
+        sys.dont_write_bytecode = True
+        sys.path.insert(0, str(SCRIPT.parent))
+        from mutation.fates import Fates
+
+        folder = Path(tempfile.mkdtemp(prefix="mutants_fates_"))
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        shrunk, grown = (types.SimpleNamespace(key=("src/rules/rules.cpp", digest, f"number@9:{old}=>{new}"))
+                         for digest, old, new in (("a1", "1", "2"), ("b2", "3", "4")))
+        first, second = Fates(folder / "fates.tsv"), Fates(folder / "fates.tsv")
+        first.put(shrunk, "survived")
+        second.put(shrunk, "caught", "rules_tests (sanitize)")  # a later run, such as one on the sanitizers
+        first.put(grown, "caught", "rules_tests")
+        self.assertEqual(Fates(folder / "fates.tsv").records, {
+            shrunk.key: ("caught", "survived", "rules_tests (sanitize)"),
+            grown.key: ("caught", "caught", "rules_tests")})
 
 
 if __name__ == "__main__":
