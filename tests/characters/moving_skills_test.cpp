@@ -116,6 +116,20 @@ TEST_P(LockedSkill, StillWorksAndCoolsDown) {
 INSTANTIATE_TEST_SUITE_P(Roster, LockedSkill, testing::Values("Bebee", "Doori", "Horbee"),
                          [](const auto& name) { return name.param; });
 
+// Rooted to the spot, a fighter whose skill charges its shots still loads the charges, and Bandi still raises his
+// shield: either shows over the fighter's head.
+class LockedSkillOverTheHead : public Fight, public testing::WithParamInterface<const char*> {};
+
+TEST_P(LockedSkillOverTheHead, StillShows) {
+    Character& player = Player(GetParam());
+    Afflict(player, BuffType::LOCK, 5);
+    player.Skill();
+    EXPECT_NE(SkillIcon(player), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Roster, LockedSkillOverTheHead, testing::Values("Als", "Rozi", "Ruby", "Wingky", "Bandi"),
+                         [](const auto& name) { return name.param; });
+
 class Dasher : public Fight, public testing::WithParamInterface<const char*> {};
 
 TEST_P(Dasher, SendsTheStreakOfItsDashBackToThePoolAtItsEnd) {
