@@ -116,8 +116,8 @@ TEST_P(LockedSkill, StillWorksAndCoolsDown) {
 INSTANTIATE_TEST_SUITE_P(Roster, LockedSkill, testing::Values("Bebee", "Doori", "Horbee"),
                          [](const auto& name) { return name.param; });
 
-// Rooted to the spot, a fighter whose skill charges its shots still loads the charges, and Bandi still raises his
-// shield: either shows over the fighter's head.
+// Rooted to the spot, a fighter whose skill charges its shots still loads the charges, and Bandi and Morpho still
+// raise their shields: either shows over the fighter's head.
 class LockedSkillOverTheHead : public Fight, public testing::WithParamInterface<const char*> {};
 
 TEST_P(LockedSkillOverTheHead, StillShows) {
@@ -127,7 +127,8 @@ TEST_P(LockedSkillOverTheHead, StillShows) {
     EXPECT_NE(SkillIcon(player), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Roster, LockedSkillOverTheHead, testing::Values("Als", "Rozi", "Ruby", "Wingky", "Bandi"),
+INSTANTIATE_TEST_SUITE_P(Roster, LockedSkillOverTheHead,
+                         testing::Values("Als", "Rozi", "Ruby", "Wingky", "Bandi", "Morpho"),
                          [](const auto& name) { return name.param; });
 
 class Dasher : public Fight, public testing::WithParamInterface<const char*> {};

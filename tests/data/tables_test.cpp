@@ -218,6 +218,16 @@ TEST_F(Tables, BrokenCellStopsTheStartNamingItsPlaceAndLosesNoProgress) {
     }
 }
 
+// An empty line is a row of the game's tables as any other, so a table that holds one is broken.
+TEST_F(Tables, EmptyLineInATableStopsTheStart) {
+    const std::string asset = "Datas/QuestDatas.csv";
+    const std::string text = Assets::Read(asset);
+    const std::size_t second = text.find('\n', text.find('\n') + 1);
+    ReplaceAsset(asset, text.substr(0, second) + "\n" + text.substr(second));
+    StartServices();
+    EXPECT_EQ(TakeFatalMessage(), "table QuestDatas, row \"\", column \"Target\": the cell is missing");
+}
+
 TEST_F(Tables, RewardsWithoutACardStopTheStartBeforeAChestCanSpoilTheProfile) {
     ReplaceAsset("Datas/BoxrewardDatas.csv",
                  "Number,Class,Type,Appearance,Reward,Available\n"
