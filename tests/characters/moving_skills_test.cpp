@@ -116,8 +116,8 @@ TEST_P(LockedSkill, StillWorksAndCoolsDown) {
 INSTANTIATE_TEST_SUITE_P(Roster, LockedSkill, testing::Values("Bebee", "Doori", "Horbee"),
                          [](const auto& name) { return name.param; });
 
-// Rooted to the spot, a fighter whose skill charges its shots still loads the charges, and Bandi and Morpho still
-// raise their shields: either shows over the fighter's head.
+// Rooted to the spot, a fighter whose skill charges its shots still loads the charges, and Bandi and Morpho
+// still raise their shields: either shows over the fighter's head.
 class LockedSkillOverTheHead : public Fight, public testing::WithParamInterface<const char*> {};
 
 TEST_P(LockedSkillOverTheHead, StillShows) {

@@ -114,7 +114,7 @@ TEST_F(Sticks, MoveStickComesToTheThumbWhereverItLands) {
     RunFrames();
 }
 
-// Its ground is the left 45 % of the screen, up to 85 % of its height: the top is left to the clock and the feed.
+// Its ground is the left 45 % of the screen below the top 15 %, which it leaves to the clock and the feed.
 TEST_F(Sticks, MoveStickTakesOnlyAThumbThatLandsOnItsGround) {
     const struct {
         Vector2 share;
