@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "core/particle.h"
+#include "core/particle_controller.h"
 #include "fight.h"
 
 namespace thicket {
@@ -90,6 +91,33 @@ TEST_P(InstantEffect, LastsItsEffectTimeThoughTheAreaHasNoLifeTime) {
 
 INSTANTIATE_TEST_SUITE_P(Roster, InstantEffect, testing::Values("Baba", "Lia", "Wingky"),
                          [](const auto& thrower) { return thrower.param; });
+
+// An instant area's effect plays where it lands, as wide as the area reaches: of an effect range of 4.4, 0.88
+// of its size at a range of 5. Wingky's spreads flat on the ground.
+struct BurstCase {
+    const char* thrower;
+    Vector3 scale;
+};
+
+class InstantBurst : public Areas, public testing::WithParamInterface<BurstCase> {};
+
+TEST_P(InstantBurst, PlaysWhereItLandsAsWideAsItReaches) {
+    Character& player = Player(GetParam().thrower);
+    ThrowAndLand(player, center);
+    std::vector<Vector3> scales;
+    for (const Particle* burst : ParticleController::Instance().Object().FindAllInTree<Particle>()) {
+        if (burst->Object().IsActiveInTree() && GroundDistance(burst->Position(), center) < 0.01f &&
+            std::abs(burst->Position().y) < 0.02f) {
+            scales.push_back(burst->Object().LocalScale());
+        }
+    }
+    EXPECT_THAT(scales, ElementsAre(IsNear(GetParam().scale, 0.001f)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Roster, InstantBurst,
+                         testing::ValuesIn(std::vector<BurstCase>{{"Lia", Vector3(0.88f)},
+                                                                  {"Wingky", {0.88f, 1, 0.88f}}}),
+                         [](const auto& burst) { return burst.param.thrower; });
 
 struct LookCase {
     const char* thrower;

@@ -127,15 +127,21 @@ TEST_F(Indicators, EachLineOfAFanEndsAtItsOwnWall) {
     EXPECT_THAT(LineEnds(player), SizeIs(3)) << "aimed again";
 }
 
-// One shot of its own and one more from each of the twelve options of a full set of gear.
-TEST_F(Indicators, TheWidestFanShowsALineForEachShot) {
-    Character& player = Player("Doogie", [](CharacterData& row) {
+// One shot of its own and one more from each of the twelve options of a full set of gear, for each fighter
+// whose shots fan out.
+class WidestFan : public Indicators, public testing::WithParamInterface<const char*> {};
+
+TEST_P(WidestFan, ShowsALineForEachShot) {
+    Character& player = Player(GetParam(), [](CharacterData& row) {
         row.wp1ShotCount = 13;
         row.wp1MultyAngle = 120;
     });
     Aim(player, AttackType::Normal, kForward);
     EXPECT_THAT(LineEnds(player), SizeIs(13));
 }
+
+INSTANTIATE_TEST_SUITE_P(Indicators, WidestFan, testing::Values("Doogie", "Shasha"),
+                         [](const auto& name) { return name.param; });
 
 TEST_F(Indicators, AThrowPassesAMiddleWallAndLandsShortOfAHighOneAsItsArcShows) {
     Character& player = Player("Kkomi");
