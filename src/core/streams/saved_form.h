@@ -134,7 +134,6 @@ struct Form<OrderedMap<Item>> {
 template <>
 struct Form<FileStream::DataForm> {
     static constexpr Kind kKind = Kind::Object;
-    static constexpr Kind kArrayKind = Kind::ObjectArray;
     static constexpr std::string_view kName = "FileStream.DataForm";
 
     static Value To(const FileStream::DataForm& /*record*/) { return {.text = kName}; }
