@@ -12,7 +12,6 @@ namespace thicket {
 class TableRow;
 
 struct EquipOptionData : DataForm {
-    EquipOptionData() = default;
     explicit EquipOptionData(const TableRow& row);
 
     float ValueAt(int optionLevel) const { return Levelled(value, valueLvUp, optionLevel); }

@@ -29,13 +29,19 @@ TEST_F(Services, TimeLayersPauseAndSpeedUpApart) {
     RunFrames();
 
     time.SetObjectSpeedX2();
-    EXPECT_THAT(deltas(), ElementsAre(2 * kFrameSeconds, kFrameSeconds, kFrameSeconds));
+    time.SetUISpeedX3();
+    EXPECT_THAT(deltas(), ElementsAre(2 * kFrameSeconds, 3 * kFrameSeconds, kFrameSeconds));
+    EXPECT_EQ(std::pair(time.ObjectSpeed(), time.UISpeed()), std::pair(2.0f, 3.0f));
     time.SetObjectPause(true);
-    EXPECT_THAT(deltas(), ElementsAre(0, kFrameSeconds, kFrameSeconds));
+    EXPECT_THAT(deltas(), ElementsAre(0, 3 * kFrameSeconds, kFrameSeconds));
     time.SetGlobalPause(true);
     EXPECT_THAT(deltas(), ElementsAre(0, 0, 0));
     time.InitTimeController();
     EXPECT_THAT(deltas(), testing::Each(kFrameSeconds));
+
+    // A stall counts for a tenth of a second on every layer, so that nothing in a match leaps.
+    engine->Frame(5);
+    EXPECT_THAT(deltas(), testing::Each(Time::kLongestFrame));
 }
 
 TEST_F(Services, APauseHoldsUpAWaitOnGameTime) {
@@ -120,6 +126,13 @@ TEST_F(Services, EntriesAreDrawnByTheirWeight) {
     for (int i = 0; i < 4000; ++i) ++draws[table.RandomPeek().value()];
     EXPECT_EQ(draws['0'], 0);
     EXPECT_NEAR(draws['B'], 3000, 150);
+
+    // A table may weigh more than an int holds; the total stops at the most.
+    constexpr int kMost = std::numeric_limits<int>::max();
+    WeightTable<char> heavy;
+    heavy.Add('H', kMost);
+    heavy.Add('I', kMost);
+    EXPECT_EQ(heavy.TotalWeight(), kMost);
 }
 
 TEST_F(Services, SpriteStorageSkipsAGapAndStopsAtARepeat) {
