@@ -11,7 +11,6 @@ namespace thicket {
 class TableRow;
 
 struct QuestData : DataForm {
-    QuestData() = default;
     explicit QuestData(const TableRow& row);
 
     std::string number;  // Its second character is its group.
