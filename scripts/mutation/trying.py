@@ -131,12 +131,19 @@ class WorkTree:
         if caught:
             return caught
         for pattern in self.ctest_groups:
-            result = run(["ctest", "--test-dir", str(self.build), "-R", pattern, "--stop-on-failure",
-                          "-j", str(self.ninja_jobs)], self.place, self.env, timeout=3600)
+            # A fault can make a picture or a playtest run forever, which is as plain a failure as any.
+            result = self._run_group(pattern, timeout=60 + 4 * self.durations.get(pattern, 600))
             if result.returncode:
-                failed = re.search(r"\d+ - ((?:Playtest|Pictures)\S*)", result.stdout)
-                return failed.group(1) if failed else pattern
+                failed = re.search(r"\d+ - ((?:Playtest|Pictures)\S*) \((\w+)", result.stdout)
+                if not failed:
+                    return pattern
+                return f"{failed.group(1)} (timed out)" if failed.group(2) == "Timeout" else failed.group(1)
         return None
+
+    def _run_group(self, pattern: str, timeout: float | None = None) -> subprocess.CompletedProcess:
+        command = ["ctest", "--test-dir", str(self.build), "-R", pattern, "--stop-on-failure",
+                   "-j", str(self.ninja_jobs)]
+        return run(command + (["--timeout", str(round(timeout))] if timeout else []), self.place, self.env)
 
     def _grouped(self, catchers: list[str]) -> list[tuple[str, list[str]]]:
         groups: dict[str, list[str]] = {}
@@ -186,7 +193,8 @@ class WorkTree:
         return caught
 
     def measure(self) -> None:
-        """Checks that every test passes without a fault, and times each program for its time limit."""
+        """Checks that every test passes without a fault, and times each program and each group of CTest tests for
+        its time limit."""
         for program in self.programs:
             self.durations[program] = 600
         started = time.monotonic()
@@ -195,6 +203,11 @@ class WorkTree:
             sys.exit(f"the tests fail without any fault: {caught}")
         for program in self.programs:
             self.durations[program] = time.monotonic() - started
+        for pattern in self.ctest_groups:
+            started = time.monotonic()
+            if self._run_group(pattern).returncode:
+                sys.exit(f"the tests fail without any fault: {pattern}")
+            self.durations[pattern] = time.monotonic() - started
 
     def try_fault(self, fault: Fault, catchers: list[str], coverage: Coverage | None) -> tuple[str, str]:
         source = self.place / fault.path

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The fault script, run on a made-up project of a few rules: its faults meet the four fates, each kind of fault
-of names is made, the sanitizers catch what the tests miss, and the accepted list says which lines it covers."""
+of names is made, the sanitizers catch what the tests miss, a fault that hangs the pictures is caught, and the
+accepted list says which lines it covers."""
 
 import re
 import shutil
@@ -50,6 +51,17 @@ class TinyProject(unittest.TestCase):
             "made": 1, "caught": 1, "newly": 0, "survived": 0, "accepted": 0, "uncompiled": 0, "unchanged": 0,
             "untried": 0})
         self.assertRegex(fates.read_text(), r"\tcomparison@\d+:<=><=\tcaught\tsurvived\trules_tests .*\(sanitize\)\n")
+
+    def test_a_fault_that_hangs_the_pictures_is_caught_when_they_overrun(self):
+        fates = self.folder / "tiles.tsv"
+        self.accepted.write_text("")
+        code, output = self.mutants("--kinds", "arithmetic", "--all", "--with-pictures", path="src/rules/tiles.cpp",
+                                    fates=fates)
+        self.assertEqual(code, 0, output)
+        self.assertEqual(self.counts(output, "src/rules/tiles\\.cpp")["caught"], 2, output)
+        catchers = dict(line.split("\t")[2::3] for line in fates.read_text().splitlines())
+        self.assertEqual(catchers, {"arithmetic@40:+==>-=": "Pictures.tiny (timed out)",  # left -= tile
+                                    "arithmetic@63:+=>-": "Pictures.tiny"})  # count - 1
 
     def test_each_fate_is_met_reported_and_kept_for_the_next_run(self):
         self.accepted.write_text("")
