@@ -131,7 +131,7 @@ TEST_F(Services, EntriesAreDrawnByTheirWeight) {
     constexpr int kMost = std::numeric_limits<int>::max();
     WeightTable<char> heavy;
     heavy.Add('H', kMost);
-    heavy.Add('I', kMost);
+    heavy.Add('I', kMost - 1);
     EXPECT_EQ(heavy.TotalWeight(), kMost);
 }
 
