@@ -59,7 +59,8 @@ class TinyProject(unittest.TestCase):
                                     fates=fates)
         self.assertEqual(code, 0, output)
         self.assertEqual(self.counts(output, "src/rules/tiles\\.cpp")["caught"], 2, output)
-        catchers = dict(line.split("\t")[2::3] for line in fates.read_text().splitlines())
+        rows = [line.split("\t") for line in fates.read_text().splitlines()]
+        catchers = {fault: catcher for _, _, fault, _, _, catcher in rows}
         self.assertEqual(catchers, {"arithmetic@40:+==>-=": "Pictures.tiny (timed out)",  # left -= tile
                                     "arithmetic@63:+=>-": "Pictures.tiny"})  # count - 1
 
